@@ -90,16 +90,26 @@ void PreparePopup(HMENU menu) {
 
 void RestorePopups() {
   LibraryState& s = State();
+  std::size_t popupStart = 0;  // each popup's records are contiguous, in item order
   for (std::size_t i = 0; i < s.recordCount; ++i) {
     PopupItemRecord& record = s.records[i];
-    if (record.wID == 0 || record.fBitmap) continue;
+    if (i == 0 || s.records[i - 1].hMenu != record.hMenu) popupStart = i;
+    if (record.fBitmap) continue;
+    // Separators with id 0 stay owner-drawn. Any other item with id 0 (a
+    // submenu of an extended menu, say) cannot be found by command, and left
+    // owner-drawn it would lose its text for good: it is put back by its
+    // position, if that still holds an owner-drawn item with id 0.
+    const bool byPosition = record.wID == 0;
+    if (byPosition && record.fSeparator) continue;
+    const UINT item = byPosition ? static_cast<UINT>(i - popupStart) : record.wID;
     char current[kTextLength + 1];
     MENUITEMINFOA mii{};
     mii.cbSize = kMenuItemInfoSize;
     mii.fMask = kItemMask;
     mii.dwTypeData = current;
     mii.cch = kTextLength;
-    if (!GetMenuItemInfoA(record.hMenu, record.wID, FALSE, &mii)) continue;
+    if (!GetMenuItemInfoA(record.hMenu, item, byPosition, &mii)) continue;
+    if (byPosition && (mii.wID != 0 || (mii.fType & (MFT_OWNERDRAW | MFT_SEPARATOR)) != MFT_OWNERDRAW)) continue;
     if (record.fSeparator) {
       mii.fType = MFT_SEPARATOR;
     } else {
@@ -109,7 +119,7 @@ void RestorePopups() {
     }
     mii.dwTypeData = record.szText;
     mii.cch = kTextLength;
-    SetMenuItemInfoA(record.hMenu, record.wID, FALSE, &mii);
+    SetMenuItemInfoA(record.hMenu, item, byPosition, &mii);
   }
   if (s.records) LocalFree(s.records);
   s.records = nullptr;

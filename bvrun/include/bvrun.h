@@ -37,8 +37,15 @@ extern "C" {
 #define BVRUN_API DECLSPEC_IMPORT
 #endif
 
+/* The library never lets an exception out. */
+#if defined(__cplusplus) && __cplusplus >= 201103L
+#define BVRUN_NOTHROW noexcept
+#else
+#define BVRUN_NOTHROW
+#endif
+
 BVRUN_API LONG_PTR WINAPI BVRInitValues(HWND hwnd, HINSTANCE hInstance, HBITMAP hbmImages,
-                                        HBITMAP hbmDisabled, LPCSTR lpszScheme, BOOL fSystemMenu);
+                                        HBITMAP hbmDisabled, LPCSTR lpszScheme, BOOL fSystemMenu) BVRUN_NOTHROW;
 
 /* For GetProcAddress(hBvrun, "BVRInitValues"). */
 typedef LONG_PTR(WINAPI* PFN_BVRINITVALUES)(HWND hwnd, HINSTANCE hInstance, HBITMAP hbmImages,
