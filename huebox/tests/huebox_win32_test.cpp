@@ -3,6 +3,7 @@
 // messages they produce, reads what the dialog shows, and always closes it.
 #include <windows.h>
 #include <colordlg.h>
+#include <commdlg.h>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ BOOL CALLBACK CollectOfClass(HWND child, LPARAM p) {
   auto* c = reinterpret_cast<ClassSearch*>(p);
   char name[64] = "";
   GetClassNameA(child, name, sizeof name);
-  if (lstrcmpiA(name, c->cls) == 0) c->found.push_back(child);
+  if (!c->cls || lstrcmpiA(name, c->cls) == 0) c->found.push_back(child);
   return TRUE;
 }
 
@@ -494,6 +495,141 @@ TEST(Layout, TwentyEightSwatchesWithTheirLabels) {
   EXPECT_EQ(captions[29], "Hotlight");
 }
 
+
+bool Overlap(const RECT& a, const RECT& b) {
+  RECT i;
+  return IntersectRect(&i, &a, &b) != FALSE;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::vector<HWND> AllChildren(HWND dlg) { return ChildrenOfClass(dlg, nullptr); }
+
+// Saves the dialog as it is on the screen to a 24-bit BMP.
+void SaveScreenshot(HWND dlg, const char* path) {
+  RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RECT r{};
+  GetWindowRect(dlg, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(mem, old);
+  BITMAPINFOHEADER bi{};
+  bi.biSize = sizeof bi;
+  bi.biWidth = w;
+  bi.biHeight = h;
+  bi.biPlanes = 1;
+  bi.biBitCount = 24;
+  const DWORD stride = ((w * 3) + 3) & ~3u;
+  std::vector<unsigned char> pixels(stride * h);
+  GetDIBits(mem, bmp, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  BITMAPFILEHEADER bf{};
+  bf.bfType = 0x4D42;
+  bf.bfOffBits = sizeof bf + sizeof bi;
+  bf.bfSize = bf.bfOffBits + static_cast<DWORD>(pixels.size());
+  if (FILE* f = std::fopen(path, "wb")) {
+    std::fwrite(&bf, sizeof bf, 1, f);
+    std::fwrite(&bi, sizeof bi, 1, f);
+    std::fwrite(pixels.data(), pixels.size(), 1, f);
+    std::fclose(f);
+  }
+}
+
+TEST(Layout, ColumnsRightOfTheStandardDialogAndNothingOverlaps) {
+  // The standard dialog on its own, to know where its parts were.
+  RECT plainAdd{}, plainMix{}, plainClient{};
+  int plainRight = 0;
+  Drive(
+      [] {
+        COLORREF custom[16] = {};
+        CHOOSECOLORA cc{};
+        cc.lStructSize = sizeof cc;
+        cc.lpCustColors = custom;
+        cc.Flags = CC_RGBINIT | CC_FULLOPEN;
+        return ChooseColorA(&cc);
+      },
+      [&](HWND dlg) {
+        plainAdd = ClientRectOf(dlg, GetDlgItem(dlg, COLOR_ADD));
+        plainMix = ClientRectOf(dlg, GetDlgItem(dlg, COLOR_MIX));
+        GetClientRect(dlg, &plainClient);
+        plainRight = ClientRectOf(dlg, dlg).right;
+        PressCancel(dlg);
+      });
+
+  std::vector<RECT> ours, theirs;
+  RECT client{}, add{}, hexLabel{}, hexField{};
+  bool mixShown = true, solidShown = true;
+  COLORREF highlightPixel = CLR_INVALID, infoPixel = CLR_INVALID;
+  char shotPath[MAX_PATH] = "";
+  const bool shoot = GetEnvironmentVariableA("HUEBOX_SCREENSHOT", shotPath, MAX_PATH) > 0;
+  Drive([] { return ShowColors(nullptr, RGB(255, 128, 0), "Huebox layout", COLOR_BTNFACE); },
+        [&](HWND dlg) {
+          GetClientRect(dlg, &client);
+          add = ClientRectOf(dlg, GetDlgItem(dlg, COLOR_ADD));
+          hexField = ClientRectOf(dlg, HexField(dlg));
+          hexLabel = ClientRectOf(dlg, Labels(dlg).at(0));
+          mixShown = IsWindowVisible(GetDlgItem(dlg, COLOR_MIX)) != FALSE;
+          solidShown = IsWindowVisible(GetDlgItem(dlg, COLOR_SOLID)) != FALSE;
+          for (HWND child : AllChildren(dlg)) {
+            if (!IsWindowVisible(child) || GetDlgCtrlID(child) == COLOR_ADD) continue;
+            const bool mine = GetDlgCtrlID(child) == 0;
+            (mine ? ours : theirs).push_back(ClientRectOf(dlg, child));
+          }
+          UpdateWindow(dlg);
+          auto centrePixel = [&](int index) {
+            HWND s = Swatch(dlg, index);
+            RECT r{};
+            GetClientRect(s, &r);
+            UpdateWindow(s);
+            HDC dc = GetDC(s);
+            const COLORREF c = GetPixel(dc, r.right / 2, r.bottom / 2);
+            ReleaseDC(s, dc);
+            return c;
+          };
+          highlightPixel = centrePixel(COLOR_HIGHLIGHT);
+          infoPixel = centrePixel(COLOR_INFOBK);
+          if (shoot) SaveScreenshot(dlg, shotPath);
+          PressOk(dlg);
+        });
+
+  EXPECT_FALSE(mixShown);
+  EXPECT_FALSE(solidShown);
+  EXPECT_EQ(add.left, plainMix.left);
+  EXPECT_EQ(add.top, plainMix.top);
+  EXPECT_EQ(hexLabel.left, plainAdd.left);
+  EXPECT_EQ(hexLabel.top, plainAdd.top);
+  EXPECT_EQ(hexField.top, plainAdd.top);
+  EXPECT_EQ(hexField.bottom, plainAdd.bottom);
+  EXPECT_GT(client.right, plainClient.right);
+  EXPECT_GT(client.bottom, plainClient.bottom);
+
+  ASSERT_EQ(ours.size(), 3u + 2u * 28u);  // hex label and field, "System colors:", the rows
+  for (size_t i = 0; i < ours.size(); ++i) {
+    EXPECT_TRUE(Inside(ours[i], client)) << "own control " << i << " outside the dialog";
+    for (size_t j = i + 1; j < ours.size(); ++j) {
+      EXPECT_FALSE(Overlap(ours[i], ours[j])) << "own controls " << i << " and " << j;
+    }
+    for (size_t j = 0; j < theirs.size(); ++j) {
+      EXPECT_FALSE(Overlap(ours[i], theirs[j])) << "own control " << i << " and standard " << j;
+    }
+  }
+  // Every swatch row starts at or right of the standard dialog's former edge.
+  for (size_t i = 2; i < ours.size(); ++i) EXPECT_GE(ours[i].left, plainRight) << i;
+  for (size_t j = 0; j < theirs.size(); ++j) {
+    EXPECT_FALSE(Overlap(add, theirs[j])) << "moved button and standard " << j;
+  }
+  EXPECT_EQ(highlightPixel, GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(infoPixel, GetSysColor(COLOR_INFOBK));
+}
 }  // namespace
 
 // Under Wine without a window manager, closing a top-level window that the X11 driver manages
