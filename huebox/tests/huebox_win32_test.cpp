@@ -17,6 +17,11 @@
 
 namespace {
 
+// Defined with main() at the end: per-program platform settings and running this program again.
+std::string ProgramName();
+bool SetProgramSetting(const std::string& subkey, const char* name, const char* value);
+int RunChild(const std::string& commandLine);
+
 // ---- the driver -------------------------------------------------------------------------------
 
 struct Driver {
@@ -614,7 +619,10 @@ TEST(Layout, ColumnsRightOfTheStandardDialogAndNothingOverlaps) {
 
   ASSERT_EQ(ours.size(), 3u + 2u * 28u);  // hex label and field, "System colors:", the rows
   for (size_t i = 0; i < ours.size(); ++i) {
-    EXPECT_TRUE(Inside(ours[i], client)) << "own control " << i << " outside the dialog";
+    EXPECT_TRUE(Inside(ours[i], client))
+        << "own control " << i << " outside the dialog: (" << ours[i].left << "," << ours[i].top
+        << ")-(" << ours[i].right << "," << ours[i].bottom << ") in " << client.right << "x"
+        << client.bottom;
     for (size_t j = i + 1; j < ours.size(); ++j) {
       EXPECT_FALSE(Overlap(ours[i], ours[j])) << "own controls " << i << " and " << j;
     }
@@ -629,6 +637,71 @@ TEST(Layout, ColumnsRightOfTheStandardDialogAndNothingOverlaps) {
   }
   EXPECT_EQ(highlightPixel, GetSysColor(COLOR_HIGHLIGHT));
   EXPECT_EQ(infoPixel, GetSysColor(COLOR_INFOBK));
+}
+
+void Pump() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+}
+
+// Pixels on the top edge of the ring 2 pixels outside the swatch that differ from the dialog face.
+int RingPixels(HWND dlg, HWND swatch) {
+  RECT r = ClientRectOf(dlg, swatch);
+  InflateRect(&r, 2, 2);
+  HDC dc = GetDC(dlg);
+  const COLORREF face = GetPixel(dc, r.left + 1, r.top - 3);
+  int n = 0;
+  for (int x = r.left; x < r.right; ++x) n += GetPixel(dc, x, r.top) != face;
+  ReleaseDC(dlg, dc);
+  return n;
+}
+
+TEST(Swatch, FocusRingShownAndRemoved) {
+  int focused = -1, left = -1;
+  Drive([] { return ShowColors(nullptr, 0, nullptr, COLOR_BTNFACE); },
+        [&](HWND dlg) {
+          Pump();
+          HWND face = Swatch(dlg, COLOR_BTNFACE);
+          focused = RingPixels(dlg, face);
+          MoveFocus(dlg, GetDlgItem(dlg, IDOK));
+          Pump();
+          left = RingPixels(dlg, face);
+          PressOk(dlg);
+        });
+  EXPECT_GT(focused, 4);
+  EXPECT_EQ(left, 0);
+}
+
+// Wine reports the Windows version a program's settings ask for, read when the program starts: a
+// second run of this program with version "nt40" shows what the dialog offers there.
+const char kVersion40Variable[] = "HUEBOX_TESTS_VERSION40";
+
+TEST(Version40, TwentyFiveSwatchesWhenThePlatformReports40) {
+  if (GetEnvironmentVariableA(kVersion40Variable, nullptr, 0) > 0) {
+    OSVERSIONINFOA vi{};
+    vi.dwOSVersionInfoSize = sizeof vi;
+    ASSERT_TRUE(GetVersionExA(&vi));
+    ASSERT_EQ(vi.dwMajorVersion, 4u);
+    ASSERT_EQ(vi.dwMinorVersion, 0u);
+    std::vector<int> indices;
+    Drive([] { return ShowColors(nullptr, 0, nullptr, 26); },
+          [&](HWND dlg) {
+            for (HWND sw : Swatches(dlg)) indices.push_back(SwatchIndex(sw));
+            PressOk(dlg);
+          });
+    const std::vector<int> expected = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                       13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    EXPECT_EQ(indices, expected);
+    return;
+  }
+  ASSERT_TRUE(SetProgramSetting("", "Version", "nt40"));
+  SetEnvironmentVariableA(kVersion40Variable, "1");
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const int rc = RunChild(std::string("\"") + path + "\" --gtest_filter=Version40.*");
+  SetEnvironmentVariableA(kVersion40Variable, nullptr);
+  SetProgramSetting("", "Version", nullptr);
+  EXPECT_EQ(rc, 0) << "the run reporting version 4.0 failed";
 }
 }  // namespace
 
