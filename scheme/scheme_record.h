@@ -56,7 +56,7 @@ constexpr int kColorCount = 13;
 constexpr std::size_t kResourceHeaderSize = 64;  // header (12) + colours (52)
 
 // The colours by index, in stored order.
-inline ColorValue* ColorAt(SchemeColors& colors, int index) { return &colors.maskColor + index; }
+inline ColorValue& ColorAt(SchemeColors& colors, int index) { return (&colors.maskColor)[index]; }
 inline ColorValue ColorAt(const SchemeColors& colors, int index) { return (&colors.maskColor)[index]; }
 
 // State numbers: 0 all four states, 1 unchecked, 2 unchecked selected,

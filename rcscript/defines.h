@@ -1,0 +1,68 @@
+// The "#define" lines of a script (and of the headers it includes): names and
+// the command ids they stand for. The table lives while one script is parsed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DefineEntry {
+  std::uint32_t value;
+  std::string_view name;  // valid while the table is unchanged
+};
+
+// Entries in script order; a name may appear more than once and the first
+// one counts. Lookups are hashed, so a script with many thousands of defines
+// and menu items parses in linear time.
+class DefineTable {
+ public:
+  void Add(std::string_view name, std::uint32_t value);
+  // The value of the first entry with this name (letters compared without
+  // regard to case), or 0 when there is none.
+  std::uint32_t Find(std::string_view name) const;
+  bool Contains(std::string_view name) const;
+
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  DefineEntry operator[](std::size_t i) const;
+  void clear();
+
+ private:
+  struct Entry {
+    std::uint32_t value;
+    std::uint32_t nameOffset;
+    std::uint32_t nameLength;
+    std::uint32_t hash;
+  };
+  std::size_t Slot(std::string_view name, std::uint32_t hash) const;
+  void Rehash(std::size_t slotCount);
+
+  std::vector<Entry> entries_;
+  std::string names_;                 // every name, one after the other
+  std::vector<std::uint32_t> slots_;  // open addressing: entry index + 1, 0 when free
+};
+
+std::uint32_t FindDefine(const DefineTable& defines, std::string_view name);
+
+// The value a define line gives its name: a C integer literal (101, 0x65,
+// 101L) is read as such; anything else as DecimalToInt reads it.
+std::uint32_t DefineValue(std::string_view token);
+
+// Reads the bytes of an included file; false when it cannot be read.
+using IncludeReader = std::function<bool(const std::string& path, std::string* bytes)>;
+
+// How deep "#include" files may nest; deeper ones are not read.
+constexpr int kMaxIncludeDepth = 16;
+
+// Appends the script's "#define name value" entries to the table.
+void ReadDefines(std::string_view script, DefineTable& defines);
+
+// The same, and also reads the defines of every file the script names with
+// #include "file" (resolved against the folder of scriptPath), at the point
+// where the include stands. Each file is read once; a file that cannot be
+// read is skipped. Angle-bracket includes name system headers and are not read.
+void ReadDefines(std::string_view script, DefineTable& defines, const std::string& scriptPath,
+                 const IncludeReader& readFile);

@@ -1,0 +1,45 @@
+#include "rcscript/script_load.h"
+
+#include <utility>
+
+#include "rcscript/menu_parser.h"
+#include "rcscript/script_text.h"
+#include "rcscript/tokens.h"
+
+IncludeReader FileIncludeReader() {
+  return [](const std::string& path, std::string* bytes) {
+    return ReadWholeFile(path, kMaxScriptFileBytes, bytes) == FileReadStatus::kOk;
+  };
+}
+
+void LoadMenuScriptBytes(std::string bytes, const std::string& path, const IncludeReader& readFile,
+                         NodeList& nodes, DefineTable* defines) {
+  std::string text = ScriptTextFromBytes(std::move(bytes));
+  DefineTable local;
+  DefineTable& table = defines ? *defines : local;
+  ReadDefines(text, table, path, readFile);
+  ParseMenus(text, table, nodes);
+}
+
+FileReadStatus LoadMenuScriptFile(const std::string& path, NodeList& nodes, DefineTable* defines) {
+  std::string bytes;
+  FileReadStatus status = ReadWholeFile(path, kMaxScriptFileBytes, &bytes);
+  if (status != FileReadStatus::kOk) return status;
+  LoadMenuScriptBytes(std::move(bytes), path, FileIncludeReader(), nodes, defines);
+  return FileReadStatus::kOk;
+}
+
+bool HasMenuItems(const std::string& path) {
+  std::string bytes;
+  if (ReadWholeFile(path, kMaxScriptFileBytes, &bytes) != FileReadStatus::kOk || bytes.empty()) return false;
+  // The same text the parser reads, so that a UTF-16 script with menus is
+  // not refused here only to be read successfully later.
+  std::string text = ScriptTextFromBytes(std::move(bytes));
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    Token t = NextToken(text, pos);
+    if (TokenIs(t.text, "MENUITEM")) return true;
+    pos = t.next;
+  }
+  return false;
+}

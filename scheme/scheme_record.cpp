@@ -1,0 +1,150 @@
+#include "scheme/scheme_record.h"
+
+#include <cstring>
+
+namespace {
+
+SchemeItem* FindEntry(Scheme& scheme, std::uint32_t commandId) {
+  for (SchemeItem& item : scheme.items)
+    if (item.commandId == commandId) return &item;
+  return nullptr;
+}
+
+void PutU32(std::uint8_t* out, std::uint32_t v) {
+  out[0] = static_cast<std::uint8_t>(v);
+  out[1] = static_cast<std::uint8_t>(v >> 8);
+  out[2] = static_cast<std::uint8_t>(v >> 16);
+  out[3] = static_cast<std::uint8_t>(v >> 24);
+}
+
+std::uint32_t GetU32(const std::uint8_t* in) {
+  return static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
+         static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+}
+
+}  // namespace
+
+std::uint32_t ImagesWord(const SchemeItem& item) {
+  return static_cast<std::uint32_t>(item.images[0]) | static_cast<std::uint32_t>(item.images[1]) << 8 |
+         static_cast<std::uint32_t>(item.images[2]) << 16 |
+         static_cast<std::uint32_t>(item.images[3]) << 24;
+}
+
+void SetImagesWord(SchemeItem& item, std::uint32_t word) {
+  for (int k = 0; k < 4; ++k) item.images[k] = static_cast<std::uint8_t>(word >> (8 * k));
+}
+
+std::uint32_t FindItemImages(const Scheme& scheme, std::uint32_t commandId) {
+  for (const SchemeItem& item : scheme.items)
+    if (item.commandId == commandId) return ImagesWord(item);
+  return 0;
+}
+
+void SetItemImage(Scheme& scheme, std::uint32_t commandId, unsigned image, int state,
+                  std::uint32_t& currentImages) {
+  SchemeItem* entry = FindEntry(scheme, commandId);
+  if (!entry) {
+    scheme.items.push_back(SchemeItem{commandId, {0, 0, 0, 0}});
+    scheme.header.itemCount = static_cast<std::uint32_t>(scheme.items.size());
+    entry = &scheme.items.back();
+  }
+  // An image number is one byte: numbers above 255 cannot be expressed.
+  const auto n = static_cast<std::uint8_t>(image);
+  if (state == kAllStates) {
+    for (std::uint8_t& b : entry->images) b = n;
+  } else if (state >= 1 && state <= 4) {
+    entry->images[state - 1] = n;
+  }
+  currentImages = ImagesWord(*entry);
+}
+
+void RemoveItemImage(Scheme& scheme, std::uint32_t commandId, int state, std::uint32_t& currentImages) {
+  if (commandId == 0 && state == kAllStates) {
+    scheme.items.clear();
+    scheme.items.shrink_to_fit();
+    scheme.header.itemCount = 0;
+    currentImages = 0;
+    return;
+  }
+  for (auto it = scheme.items.begin(); it != scheme.items.end(); ++it) {
+    if (it->commandId != commandId) continue;
+    if (state == kAllStates) {
+      scheme.items.erase(it);
+      scheme.header.itemCount = static_cast<std::uint32_t>(scheme.items.size());
+      currentImages = 0;
+    } else if (state >= 1 && state <= 4) {
+      // The entry stays even when its word drops to 0: it is still counted and written.
+      it->images[state - 1] = 0;
+      currentImages = ImagesWord(*it);
+    }
+    return;
+  }
+}
+
+void SetDefaultColors(SchemeColors& colors) {
+  constexpr ColorValue kMenu = kSystemColorBase + 4;        // COLOR_MENU
+  constexpr ColorValue kHighlight = kSystemColorBase + 13;  // COLOR_HIGHLIGHT
+  constexpr ColorValue kMenuText = kSystemColorBase + 7;    // COLOR_MENUTEXT
+  colors.maskColor = 0x00FF00FF;
+  colors.menuColor = colors.menu2Color = colors.imgBackColor = colors.imgBack2Color = kMenu;
+  colors.menuSelColor = colors.menuSel2Color = colors.imgBackSelColor = colors.imgBackSel2Color = kHighlight;
+  colors.textColor = colors.textSelColor = kMenuText;
+  colors.frameColor = colors.imgFrameColor = 0x00000000;
+}
+
+void SetDefaultScheme(Scheme& scheme) {
+  scheme.header.itemCount = 0;
+  scheme.header.shapeSelection = 1;
+  scheme.header.fillType = kFillNone;
+  scheme.items.clear();
+  SetDefaultColors(scheme.colors);
+  scheme.patternBitmapN.reset();
+  scheme.patternBitmapS.reset();
+  scheme.patternPathN.clear();
+  scheme.patternPathS.clear();
+}
+
+std::vector<std::uint8_t> SerializeScheme(const SchemeHeader& header, const SchemeColors& colors,
+                                          const std::vector<SchemeItem>& items) {
+  // itemCount always tells the real number of entries written.
+  std::vector<std::uint8_t> out(kResourceHeaderSize + 8 * items.size());
+  PutU32(&out[0], static_cast<std::uint32_t>(items.size()));
+  PutU32(&out[4], header.shapeSelection);
+  PutU32(&out[8], header.fillType);
+  for (int i = 0; i < kColorCount; ++i) PutU32(&out[12 + 4 * i], ColorAt(colors, i));
+  std::size_t at = kResourceHeaderSize;
+  for (const SchemeItem& item : items) {
+    PutU32(&out[at], item.commandId);
+    std::memcpy(&out[at + 4], item.images, 4);
+    at += 8;
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> SerializeScheme(const Scheme& scheme) {
+  return SerializeScheme(scheme.header, scheme.colors, scheme.items);
+}
+
+ResourceCheck CheckSchemeResource(const std::uint8_t* data, std::size_t size) {
+  if (!data || size < kResourceHeaderSize) return ResourceCheck::TooShortForHeader;
+  // Compare in 64 bits: a hostile count must not wrap the size computation.
+  const std::uint64_t needed = kResourceHeaderSize + 8ull * GetU32(data);
+  return size < needed ? ResourceCheck::TooShortForItems : ResourceCheck::Ok;
+}
+
+bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& scheme) {
+  if (CheckSchemeResource(data, size) != ResourceCheck::Ok) return false;
+  const std::uint32_t count = GetU32(data);
+  std::vector<SchemeItem> items(count);
+  for (std::uint32_t k = 0; k < count; ++k) {
+    const std::uint8_t* entry = data + kResourceHeaderSize + 8 * static_cast<std::size_t>(k);
+    items[k].commandId = GetU32(entry);
+    std::memcpy(items[k].images, entry + 4, 4);
+  }
+  scheme.header.itemCount = count;
+  scheme.header.shapeSelection = GetU32(data + 4);
+  scheme.header.fillType = GetU32(data + 8);
+  for (int i = 0; i < kColorCount; ++i) ColorAt(scheme.colors, i) = GetU32(data + 12 + 4 * i);
+  scheme.items = std::move(items);
+  return true;
+}

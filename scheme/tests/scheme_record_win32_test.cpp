@@ -1,0 +1,49 @@
+// The scheme core against the real platform: system colours as GetSysColor
+// gives them, and the BVSCHEME bytes as the resource compiler and
+// FindResource/LoadResource give them back.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "scheme/scheme_record.h"
+
+namespace {
+
+std::uint32_t PlatformSysColor(std::uint32_t index) { return GetSysColor(static_cast<int>(index)); }
+
+}  // namespace
+
+TEST(PlatformColors, SystemColoursResolveThroughGetSysColor) {
+  for (int index : {COLOR_MENU, COLOR_HIGHLIGHT, COLOR_MENUTEXT, COLOR_ACTIVECAPTION, COLOR_BTNFACE}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(ResolveColor(kSystemColorBase + index, PlatformSysColor), GetSysColor(index));
+  }
+  EXPECT_EQ(ResolveColor(0x00336699, PlatformSysColor), 0x00336699u);
+  EXPECT_EQ(ResolveColor(0x01000000, PlatformSysColor), 0x01000000u);
+}
+
+TEST(PlatformColors, TorvaneImageFrameColourIsBlack) {
+  const Scheme torvane = TorvaneScheme();
+  EXPECT_EQ(ResolveColor(torvane.colors.imgFrameColor, PlatformSysColor), 0u);
+  // The selected gradient runs between two real caption colours.
+  EXPECT_EQ(ResolveColor(torvane.colors.menuSel2Color, PlatformSysColor),
+            GetSysColor(COLOR_GRADIENTACTIVECAPTION));
+}
+
+TEST(PlatformResource, CompiledTorvaneEqualsTheRecord) {
+  // scheme_win32_tests.rc carries the Torvane bytes written by the resource compiler.
+  HMODULE self = GetModuleHandleA(nullptr);
+  HRSRC res = FindResourceA(self, "Torvane", "BVSCHEME");  // names compare without case
+  ASSERT_NE(res, nullptr);
+  const DWORD size = SizeofResource(self, res);
+  const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(self, res)));
+  ASSERT_NE(data, nullptr);
+  const std::vector<std::uint8_t>& expected = TorvaneResourceBytes();
+  ASSERT_EQ(size, expected.size());
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), data));
+
+  Scheme parsed;
+  ASSERT_TRUE(ParseSchemeResource(data, size, parsed));
+  EXPECT_EQ(parsed.header.itemCount, 21u);
+  EXPECT_EQ(FindItemImages(parsed, 10018), 0x11110000u);
+}

@@ -1,0 +1,42 @@
+// The built-in scheme with which the editor draws its own menus: a horizontal
+// gradient in the caption colours, images from the editor's menu bitmaps.
+#include "scheme/scheme_record.h"
+
+Scheme TorvaneScheme() {
+  Scheme s;
+  s.header = SchemeHeader{0, 1, kFillHorizontal};
+  s.colors = SchemeColors{
+      0x00FF00FF,  // maskColor: magenta
+      0x01000005,  // menuColor: COLOR_MENU
+      0x01000003,  // menuSelColor: COLOR_ACTIVECAPTION
+      0x01000008,  // textColor: COLOR_MENUTEXT
+      0x0100000A,  // textSelColor: COLOR_CAPTIONTEXT
+      0x01000005,  // menu2Color: COLOR_MENU
+      0x0100001C,  // menuSel2Color: COLOR_GRADIENTACTIVECAPTION
+      0x0099A8AE,  // frameColor
+      0x01900011,  // imgFrameColor: an index no platform has, so black
+      0x009B9B9B,  // imgBackColor
+      0x009B9B9B,  // imgBack2Color
+      0x00B9C0C6,  // imgBackSelColor
+      0x0100000E,  // imgBackSel2Color: COLOR_HIGHLIGHT
+  };
+  struct Entry {
+    std::uint32_t id;
+    std::uint8_t unchecked, checked;  // each the same selected or not
+  };
+  static const Entry kEntries[] = {
+      {10003, 2, 2},   {10004, 3, 3},   {10007, 4, 4},   {10008, 5, 5},   {10009, 6, 6},
+      {10010, 7, 7},   {10011, 8, 8},   {10024, 9, 9},   {10025, 20, 20}, {10026, 21, 21},
+      {10028, 22, 22}, {10018, 0, 17},  {10019, 0, 17},  {10020, 0, 17},  {10021, 0, 17},
+      {10022, 0, 17},  {10023, 0, 17},  {10013, 16, 16}, {10014, 18, 18}, {10002, 1, 1},
+      {10031, 23, 23},
+  };
+  for (const Entry& e : kEntries) s.items.push_back(SchemeItem{e.id, {e.unchecked, e.unchecked, e.checked, e.checked}});
+  s.header.itemCount = static_cast<std::uint32_t>(s.items.size());
+  return s;
+}
+
+const std::vector<std::uint8_t>& TorvaneResourceBytes() {
+  static const std::vector<std::uint8_t> bytes = SerializeScheme(TorvaneScheme());
+  return bytes;
+}
