@@ -1,0 +1,106 @@
+// Library entry point, start-up and the dock list.
+#include <windows.h>
+
+#include "gdi_handles.h"
+#include "panelry_state.h"
+
+namespace panelry {
+
+LibraryState& State() {
+  static LibraryState state;
+  return state;
+}
+
+void StartUp() {
+  LibraryState& s = State();
+  // The user's drag setting, given back after every gesture that switched it off.
+  SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &s.savedDragFullWindows, 0);
+  s.metrics.cy = GetSystemMetrics(SM_CYDLGFRAME);
+  s.metrics.cx = GetSystemMetrics(SM_CXDLGFRAME);
+
+  ScreenDC screen;
+  LOGFONTA lf{};
+  lf.lfHeight = -MulDiv(8, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
+  lf.lfWeight = 900;
+  lstrcpyA(lf.lfFaceName, "MS San Serif");
+  s.captionFont = CreateFontIndirectA(&lf);
+  SIZE extent{};
+  {
+    SelectedObject font(screen.get(), s.captionFont);
+    GetTextExtentPoint32A(screen.get(), "Caption", 7, &extent);
+  }
+  s.metrics.captionHeight = extent.cy + 2;
+
+  s.arrowCursor = LoadCursorA(nullptr, IDC_ARROW);
+  s.sizeNSCursor = LoadCursorA(nullptr, IDC_SIZENS);
+  s.sizeWECursor = LoadCursorA(nullptr, IDC_SIZEWE);
+
+  // Windows NT 4.0 has no gradient captions.
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  GetVersionExA(&version);
+  s.gradient = !(version.dwMajorVersion == 4 && version.dwMinorVersion == 0);
+}
+
+void ShutDown() {
+  LibraryState& s = State();
+  if (s.listBlock) {
+    LocalUnlock(s.listBlock);
+    LocalFree(s.listBlock);
+  }
+  s.listBlock = nullptr;
+  s.list = nullptr;
+  s.count = 0;
+}
+
+bool GrowDockList() {
+  LibraryState& s = State();
+  constexpr UINT kFlags = LMEM_MOVEABLE | LMEM_ZEROINIT;
+  if (!s.listBlock) {
+    HLOCAL block = LocalAlloc(kFlags, sizeof(DOCKREC));
+    if (!block) return false;
+    void* p = LocalLock(block);
+    if (!p) {
+      LocalFree(block);
+      return false;
+    }
+    s.listBlock = block;
+    s.list = static_cast<DOCKREC*>(p);
+    s.count = 1;
+    return true;
+  }
+  // The block may move: unlock it, grow it and lock it again. On failure the old
+  // block is still there, locked, with every record in it.
+  LocalUnlock(s.listBlock);
+  HLOCAL grown = LocalReAlloc(s.listBlock, (s.count + 1) * sizeof(DOCKREC), kFlags);
+  if (grown) s.listBlock = grown;
+  s.list = static_cast<DOCKREC*>(LocalLock(s.listBlock));
+  if (!grown || !s.list) return false;
+  ++s.count;
+  return true;
+}
+
+int FindRecordIndex(HWND hwndDock) {
+  LibraryState& s = State();
+  if (!hwndDock) return -1;
+  for (int k = 0; k < s.count; ++k) {
+    if (s.list[k].hwndDock == hwndDock) return k;
+  }
+  return -1;
+}
+
+DOCKREC* FindRecord(HWND hwndDock) {
+  const int k = FindRecordIndex(hwndDock);
+  return k < 0 ? nullptr : &State().list[k];
+}
+
+}  // namespace panelry
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) noexcept {
+  if (reason == DLL_PROCESS_ATTACH) {
+    panelry::StartUp();
+  } else if (reason == DLL_PROCESS_DETACH) {
+    panelry::ShutDown();
+  }
+  return TRUE;
+}

@@ -1,0 +1,191 @@
+// Layout of the frame: the subclass that takes the frame's WM_SIZE, the layout
+// pass that cuts one band per docked window, floating, and placements.
+#include <windows.h>
+
+#include "panelry_state.h"
+
+namespace panelry {
+namespace {
+
+constexpr DWORD kDockedStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+constexpr DWORD kFloatingStyle =
+    WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_THICKFRAME;
+constexpr DWORD kFloatingExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
+
+// Moves a window with repaint; a computed extent below zero becomes zero.
+void MoveTo(HWND hwnd, const Rect& r) {
+  MoveWindow(hwnd, r.left, r.top, NonNegative(r.Width()), NonNegative(r.Height()), TRUE);
+}
+
+Rect FrameClientRect() {
+  RECT rc{};
+  GetClientRect(State().frame, &rc);
+  return FromRECT(rc);
+}
+
+// Whole frame client area to the MDI client, before the bands are cut again.
+void GiveFrameToMdiClient() {
+  if (State().mdiClient) MoveTo(State().mdiClient, FrameClientRect());
+}
+
+}  // namespace
+
+void RestoreDragSetting() {
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, State().savedDragFullWindows, nullptr, 0);
+}
+
+void SwitchDragSettingOff() { SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0); }
+
+Rect RemainingArea() {
+  LibraryState& s = State();
+  RECT rc{};
+  if (!s.mdiClient) return FrameClientRect();
+  GetClientRect(s.mdiClient, &rc);
+  MapWindowPoints(s.mdiClient, s.frame, reinterpret_cast<POINT*>(&rc), 2);
+  return FromRECT(rc);
+}
+
+Point CursorInFrame() {
+  POINT pt{};
+  GetCursorPos(&pt);
+  ScreenToClient(State().frame, &pt);
+  return {pt.x, pt.y};
+}
+
+LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+  LibraryState& s = State();
+  if (msg == WM_SIZE) {
+    // The host never sees its WM_SIZE again: the frame's layout is ours.
+    s.inFrameSize = true;
+    GiveFrameToMdiClient();
+    LayoutDocks();
+    s.inFrameSize = false;
+    return 0;
+  }
+  return CallWindowProcA(s.previousFrameProc, hwnd, msg, wParam, lParam);
+}
+
+void LayoutDocks() {
+  LibraryState& s = State();
+  // Inside the frame's WM_SIZE the system redraws the frame anyway; elsewhere the
+  // many moves of one pass are drawn once.
+  const bool lock = !s.inFrameSize;
+  if (lock) LockWindowUpdate(s.frame);
+  for (int k = 0; k < State().count; ++k) {
+    const DOCKREC& rec = State().list[k];
+    if (rec.fDocked == 1 && rec.fVisible == 1) {
+      HWND dock = rec.hwndDock;
+      PlaceDock(k);
+      PostMessageA(State().frame, DKN_DOCKED, reinterpret_cast<WPARAM>(dock), 0);
+    }
+  }
+  if (lock) LockWindowUpdate(nullptr);
+}
+
+void PlaceDock(int index) {
+  LibraryState& s = State();
+  if (index < 0 || index >= s.count) return;
+  HWND dock = s.list[index].hwndDock;
+
+  Rect area;
+  RECT mdi{};
+  if (s.mdiClient) GetClientRect(s.mdiClient, &mdi);
+  if (mdi.right - mdi.left == 0 || mdi.bottom - mdi.top == 0) {
+    // An exhausted remaining area: this band is cut from the whole frame again.
+    area = FrameClientRect();
+  } else {
+    MapWindowPoints(s.mdiClient, s.frame, reinterpret_cast<POINT*>(&mdi), 2);
+    area = FromRECT(mdi);
+  }
+
+  const DWORD oldStyle = static_cast<DWORD>(GetWindowLongA(dock, GWL_STYLE));
+  SetParent(dock, s.frame);
+  SetWindowLongA(dock, GWL_STYLE, static_cast<LONG>(kDockedStyle));
+
+  const DOCKREC& rec = State().list[index];
+  const BandCut cut = CutBand(rec.nSide, area, rec.cxDock, rec.cyDock);
+  if (cut.placed) {
+    State().list[index].rcDock = cut.rcDock;
+    // A window that was floating has lost its caption and border: have the
+    // non-client area measured again even if the size happens to be the same.
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if ((oldStyle & ~WS_VISIBLE) != (kDockedStyle & ~WS_VISIBLE)) flags |= SWP_FRAMECHANGED;
+    SetWindowPos(dock, nullptr, cut.window.left, cut.window.top, NonNegative(cut.window.Width()),
+                 NonNegative(cut.window.Height()), flags);
+  }
+  if (s.mdiClient) MoveTo(s.mdiClient, cut.remaining);
+  RestoreDragSetting();
+}
+
+void RelayoutFrame() {
+  GiveFrameToMdiClient();
+  LayoutDocks();
+}
+
+void FloatDock(HWND hwndDock) {
+  if (DOCKREC* rec = FindRecord(hwndDock)) {
+    DWORD style = kFloatingStyle;
+    if (rec->fCloseBox & 1) style |= WS_SYSMENU;
+    SetWindowLongA(hwndDock, GWL_STYLE, static_cast<LONG>(style));
+    SetParent(hwndDock, nullptr);
+    SetWindowLongA(hwndDock, GWL_EXSTYLE, static_cast<LONG>(kFloatingExStyle));
+    rec = FindRecord(hwndDock);
+    rec->fDocked = 0;
+    const int x = rec->xFloat, y = rec->yFloat, cx = rec->cxFloat, cy = rec->cyFloat;
+    SetWindowPos(hwndDock, HWND_TOPMOST, x, y, NonNegative(cx), NonNegative(cy),
+                 SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+    RelayoutFrame();
+  }
+  RestoreDragSetting();
+  PostMessageA(State().frame, DKN_FLOATED, reinterpret_cast<WPARAM>(hwndDock), 0);
+}
+
+void SetPlacement(HWND hwndDock, const DOCKPLACEMENT& p) {
+  LibraryState& s = State();
+  DOCKREC* rec = FindRecord(hwndDock);
+  if (!rec) return;
+  rec->nSide = static_cast<int32_t>(p.nSide);
+  rec->cxDock = p.cxDock;
+  rec->cyDock = p.cyDock;
+  rec->cxFloat = p.cxFloat;
+  rec->cyFloat = p.cyFloat;
+  rec->fVisible = p.fVisible;
+  rec->xFloat = p.xFloat;
+  rec->yFloat = p.yFloat;
+
+  s.layoutGuard = false;
+  if (p.fDocked == 0) {
+    ShowWindow(hwndDock, SW_HIDE);
+    FloatDock(hwndDock);
+    ShowWindow(hwndDock, SW_SHOW);
+  } else {
+    FindRecord(hwndDock)->fDocked = 1;
+    RelayoutFrame();
+  }
+  s.layoutGuard = true;
+
+  if (p.fVisible == 0) {
+    ShowWindow(hwndDock, SW_HIDE);
+    FindRecord(hwndDock)->fVisible = 0;
+  } else {
+    ShowWindow(hwndDock, SW_SHOW);
+    FindRecord(hwndDock)->fVisible = 1;
+  }
+  RelayoutFrame();
+}
+
+void GetPlacement(HWND hwndDock, DOCKPLACEMENT* p) {
+  const DOCKREC* rec = FindRecord(hwndDock);
+  if (!rec || !p) return;
+  p->nSide = static_cast<DWORD>(rec->nSide);
+  p->cxDock = rec->cxDock;
+  p->cyDock = rec->cyDock;
+  p->cxFloat = rec->cxFloat;
+  p->cyFloat = rec->cyFloat;
+  p->fDocked = rec->fDocked;
+  p->fVisible = rec->fVisible;
+  p->xFloat = rec->xFloat;
+  p->yFloat = rec->yFloat;
+}
+
+}  // namespace panelry

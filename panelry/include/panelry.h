@@ -1,0 +1,96 @@
+/* Panelry: docking panes for an MDI frame window.
+ *
+ * The host creates an ordinary child window (toolbar, tree view, dialog, edit
+ * control) and hands it to CreateDW, which wraps it in a dock window of class
+ * "KZ_DOCKCLASS". Dock windows are laid out along the four sides of the frame's
+ * client area, in creation order, each time the frame is resized; the MDI client
+ * gets what is left. The user closes, resizes, floats and drags them with the
+ * mouse; the host steers them with the DKM_ messages and learns of changes
+ * through the DKN_ notifications posted to its frame.
+ *
+ * One frame per process: the first CreateDW call fixes the frame and its MDI
+ * client (which must already exist) and subclasses the frame, which then no
+ * longer sees WM_SIZE. Dock windows live as long as the frame.
+ */
+#ifndef PANELRY_H
+#define PANELRY_H
+
+#include <windows.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Side codes. */
+#define DOCK_NONE 0   /* created undocked: zero size until a placement floats it */
+#define DOCK_LEFT 1
+#define DOCK_RIGHT 2
+#define DOCK_TOP 3
+#define DOCK_BOTTOM 4
+
+/* Messages to a dock window (SendMessage, wParam 0; each returns 0). */
+#define DKM_HIDE 0x70A         /* hide it; no notification */
+#define DKM_SHOW 0x70B         /* show it; posts DKN_SHOWN */
+#define DKM_DOCK 0x70C         /* dock a floating window at its last side */
+#define DKM_FLOAT 0x70D        /* float a docked window that has a caption */
+#define DKM_GETPLACEMENT 0x70E /* lParam: DOCKPLACEMENT* to fill */
+#define DKM_SETPLACEMENT 0x70F /* lParam: const DOCKPLACEMENT* to apply */
+
+/* Notifications posted to the frame (wParam: the dock window, lParam 0). */
+#define DKN_HIDDEN 0x70A  /* the user closed the window */
+#define DKN_SHOWN 0x70B   /* after DKM_SHOW */
+#define DKN_DOCKED 0x70C  /* each layout pass, once per docked visible window */
+#define DKN_FLOATED 0x70D /* the window was floated */
+
+/* The creation record; CreateDW copies it at once. 36 bytes, no gaps. */
+typedef struct tagDOCKINFO {
+  HWND hwndClient;   /* content window, or NULL */
+  DWORD nSide;       /* DOCK_ code; DOCK_NONE creates the window undocked */
+  LONG cxDock;       /* width while docked left or right */
+  LONG cyDock;       /* height while docked top or bottom */
+  LONG cxFloat;      /* outer size of the floating window */
+  LONG cyFloat;
+  LPCSTR lpszTitle;  /* caption text, or NULL; at most 127 characters are kept */
+  DWORD fCloseBox;   /* nonzero: close box on the docked caption;
+                        bit 0: the floating window gets a system menu too */
+  BOOL fEtched;      /* etched double line under the docked caption */
+} DOCKINFO;
+
+/* The placement record; a stored file format. 36 bytes, no gaps. */
+typedef struct tagDOCKPLACEMENT {
+  DWORD nSide;
+  LONG cxDock;
+  LONG cyDock;
+  LONG cxFloat;
+  LONG cyFloat;
+  BOOL fDocked;  /* 1 docked, 0 floating */
+  BOOL fVisible; /* 1 shown, 0 hidden */
+  LONG xFloat;   /* floating position, screen pixels */
+  LONG yFloat;
+} DOCKPLACEMENT;
+
+#if defined(__cplusplus) && !defined(_WIN64)
+static_assert(sizeof(DOCKINFO) == 36, "DOCKINFO is 36 bytes");
+static_assert(sizeof(DOCKPLACEMENT) == 36, "DOCKPLACEMENT is 36 bytes");
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L && !defined(_WIN64)
+_Static_assert(sizeof(DOCKINFO) == 36, "DOCKINFO is 36 bytes");
+_Static_assert(sizeof(DOCKPLACEMENT) == 36, "DOCKPLACEMENT is 36 bytes");
+#endif
+
+#ifdef __cplusplus
+#define PANELRY_NOTHROW noexcept
+#else
+#define PANELRY_NOTHROW
+#endif
+
+/* Wraps di->hwndClient in a new dock window of the MDI frame hwndFrame. The
+ * window classes are registered with, and the window created with, hInstance.
+ * The new window has zero size until the next layout pass (the frame's next
+ * WM_SIZE or a DKM_ message). Returns the dock window, or NULL. */
+HWND WINAPI CreateDW(HINSTANCE hInstance, HWND hwndFrame, const DOCKINFO* di) PANELRY_NOTHROW;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PANELRY_H */

@@ -1,0 +1,98 @@
+// The library's process-wide state: one frame, its MDI client, the dock list and
+// the flags of the one gesture that can run at a time. Internal to Panelry.Dll.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+#include "dock_geometry.h"
+#include "dock_record.h"
+#include "panelry.h"
+
+namespace panelry {
+
+using DOCKREC = DockRecord<HWND>;
+
+static_assert(sizeof(Rect) == sizeof(RECT) && offsetof(Rect, left) == offsetof(RECT, left) &&
+                  offsetof(Rect, top) == offsetof(RECT, top) &&
+                  offsetof(Rect, right) == offsetof(RECT, right) &&
+                  offsetof(Rect, bottom) == offsetof(RECT, bottom),
+              "Rect mirrors RECT");
+static_assert(sizeof(DOCKINFO) == 36 && offsetof(DOCKINFO, lpszTitle) == 24 &&
+                  offsetof(DOCKINFO, fEtched) == 32,
+              "DOCKINFO layout is fixed");
+static_assert(sizeof(DOCKPLACEMENT) == 36 && offsetof(DOCKPLACEMENT, fDocked) == 20 &&
+                  offsetof(DOCKPLACEMENT, yFloat) == 32,
+              "DOCKPLACEMENT layout is fixed");
+
+inline Rect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+inline RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+struct Gesture {
+  bool sizing = false;        // hovering over (or dragging) a band's sizing edge
+  bool closePressed = false;  // left button went down in a close box
+  bool dragPending = false;   // left button went down on a caption strip
+  bool moving = false;        // the system's move loop reported a step
+};
+
+struct LibraryState {
+  HWND frame = nullptr;
+  HWND mdiClient = nullptr;
+  WNDPROC previousFrameProc = nullptr;
+  HWND sizer = nullptr;
+  HFONT captionFont = nullptr;  // made at load, kept for the life of the process
+  FrameMetrics metrics;         // dialog frame sizes and caption height
+  HCURSOR arrowCursor = nullptr;
+  HCURSOR sizeNSCursor = nullptr;
+  HCURSOR sizeWECursor = nullptr;
+  BOOL savedDragFullWindows = FALSE;
+  bool gradient = true;
+  bool inFrameSize = false;
+  bool layoutGuard = true;  // false while a dock, float or placement runs
+
+  // The dock list: one moveable local block, grown by one record per CreateDW.
+  HLOCAL listBlock = nullptr;
+  DOCKREC* list = nullptr;  // the locked block; re-read after every growth
+  int count = 0;
+
+  Gesture gesture;
+  DropState<HWND> drop{};
+};
+
+LibraryState& State();
+
+// Library load and unload.
+void StartUp();
+void ShutDown();
+
+// The dock list. Records are found afresh by handle on every message, since the
+// block may move whenever the list grows.
+bool GrowDockList();
+int FindRecordIndex(HWND hwndDock);
+DOCKREC* FindRecord(HWND hwndDock);
+
+// Layout of the frame.
+LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+void LayoutDocks();
+void PlaceDock(int index);
+void RelayoutFrame();
+void FloatDock(HWND hwndDock);
+void SetPlacement(HWND hwndDock, const DOCKPLACEMENT& placement);
+void GetPlacement(HWND hwndDock, DOCKPLACEMENT* placement);
+void RestoreDragSetting();
+void SwitchDragSettingOff();
+Rect RemainingArea();  // the MDI client's rectangle in frame client coordinates
+Point CursorInFrame();
+
+// Window procedures.
+LRESULT CALLBACK DockWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+LRESULT CALLBACK SizerWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+
+// Dragging (dock_drag.cpp), called by DockWndProc.
+void BeginPendingDrag(HWND hwnd, POINT pressInDock);
+LRESULT OnMouseMoveDragging(HWND hwnd, WPARAM wParam, LPARAM lParam);
+LRESULT OnMoving(HWND hwnd, WPARAM wParam, LPARAM lParam);
+LRESULT OnWindowPosChanged(HWND hwnd, WPARAM wParam, LPARAM lParam);
+
+}  // namespace panelry
