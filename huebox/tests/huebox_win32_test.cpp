@@ -513,9 +513,15 @@ bool Inside(const RECT& inner, const RECT& outer) {
 
 std::vector<HWND> AllChildren(HWND dlg) { return ChildrenOfClass(dlg, nullptr); }
 
+void Pump() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+}
+
 // Saves the dialog as it is on the screen to a 24-bit BMP.
 void SaveScreenshot(HWND dlg, const char* path) {
   RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
   RECT r{};
   GetWindowRect(dlg, &r);
   const int w = r.right - r.left, h = r.bottom - r.top;
@@ -639,11 +645,6 @@ TEST(Layout, ColumnsRightOfTheStandardDialogAndNothingOverlaps) {
   EXPECT_EQ(infoPixel, GetSysColor(COLOR_INFOBK));
 }
 
-void Pump() {
-  MSG m;
-  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-}
-
 // Pixels on the top edge of the ring 2 pixels outside the swatch that differ from the dialog face.
 int RingPixels(HWND dlg, HWND swatch) {
   RECT r = ClientRectOf(dlg, swatch);
@@ -670,6 +671,24 @@ TEST(Swatch, FocusRingShownAndRemoved) {
         });
   EXPECT_GT(focused, 4);
   EXPECT_EQ(left, 0);
+}
+
+TEST(Swatch, FocusRingSurvivesARepaintOfTheDialog) {
+  int repainted = -1, left = -1;
+  Drive([] { return ShowColors(nullptr, 0, nullptr, COLOR_BTNFACE); },
+        [&](HWND dlg) {
+          Pump();
+          HWND face = Swatch(dlg, COLOR_BTNFACE);
+          RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+          Pump();
+          repainted = RingPixels(dlg, face);
+          MoveFocus(dlg, GetDlgItem(dlg, IDOK));
+          Pump();
+          left = RingPixels(dlg, face);
+          PressOk(dlg);
+        });
+  EXPECT_GT(repainted, 4) << "the focused swatch lost its ring";
+  EXPECT_EQ(left, 0) << "a ring stayed behind";
 }
 
 // Wine reports the Windows version a program's settings ask for, read when the program starts: a
