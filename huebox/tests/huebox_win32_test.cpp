@@ -15,6 +15,13 @@
 
 #include "huebox.h"
 
+extern "C" {
+size_t HueboxCRecordSize(void);
+size_t HueboxCIndexOffset(void);
+size_t HueboxCColorOffset(void);
+BOOL HueboxCShowColors(void);
+}
+
 namespace {
 
 // Defined with main() at the end: per-program platform settings and running this program again.
@@ -195,6 +202,19 @@ TEST(Exports, PlainNamesInTheDll) {
   EXPECT_NE(GetProcAddress(dll, "ShowColors"), nullptr);
   EXPECT_EQ(GetProcAddress(dll, "GetColor@20"), nullptr);
   EXPECT_EQ(GetProcAddress(dll, "_GetColor@20"), nullptr);
+}
+
+TEST(Exports, HeaderServesCCallers) {
+  EXPECT_EQ(HueboxCRecordSize(), 11u);
+  EXPECT_EQ(HueboxCIndexOffset(), 5u);
+  EXPECT_EQ(HueboxCColorOffset(), 7u);
+  std::string caption;
+  const BOOL ok = Drive(HueboxCShowColors, [&](HWND dlg) {
+    caption = Text(dlg);
+    PressOk(dlg);
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(caption, "C caller");
 }
 
 TEST(GetColor, InitialIndexSelectsThatSwatchAsByAClick) {
