@@ -170,7 +170,15 @@ INT_PTR OnInitDialog(HWND dlg, const CHOOSECOLORA* cc) noexcept {
   const int x0 = ScreenToClientRect(dlg, outer).right;
 
   s.measures = TakeMeasures(dlg, s.dialogFont.get());
-  wp.rcNormalPosition = ToRECT(EnlargeDialogRect(ToRect(wp.rcNormalPosition), s.measures));
+  // Grown by one swatch height the dialog can still be too short for fourteen rows (Wine's is, by
+  // a few pixels): it then grows as far as the columns need.
+  RECT client{};
+  GetClientRect(dlg, &client);
+  const int columnsBottom =
+      LayoutSwatchRow(kRowsPerColumn - 1, x0, ControlRect(dlg, COLOR_BOX1).top, s.measures)
+          .swatch.bottom;
+  wp.rcNormalPosition = ToRECT(EnlargeDialogRect(ToRect(wp.rcNormalPosition), s.measures,
+                                                 client.bottom, columnsBottom));
 
   ShowWindow(GetDlgItem(dlg, COLOR_SOLID), SW_HIDE);
   SetWindowPlacement(dlg, &wp);
