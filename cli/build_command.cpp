@@ -80,9 +80,11 @@ int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
   std::string existing;
   const bool upToDate = ReadWholeFile(project.outputPath, kMaxOutputCompareBytes, &existing) == FileReadStatus::kOk &&
                         existing == output;
-  if (!upToDate && !WriteOutputScript(project.outputPath, output, &error)) {
-    Fail(err, "build", project.outputPath + ": " + kOutputWriteErrorText + " (" + error + ")");
-    return kExitError;
+  if (!upToDate) {
+    if (const FileWriteResult written = WriteOutputScript(project.outputPath, output); !written.ok) {
+      Fail(err, "build", written.path + ": " + written.message + " (" + written.reason + ")");
+      return kExitError;
+    }
   }
   if (!parsed.Flag("--quiet")) {
     out << (upToDate ? "Up to date: " : "Wrote ") << project.outputPath << " (" << project.schemes.size()

@@ -120,8 +120,8 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   }
   std::string output;
   RegenerateOutput(project, state, output);
-  if (!WriteOutputScript(project.outputPath, output, &error)) {
-    Fail(err, "new", project.outputPath + ": " + kOutputWriteErrorText + " (" + error + ")");
+  if (const FileWriteResult written = WriteOutputScript(project.outputPath, output); !written.ok) {
+    Fail(err, "new", written.path + ": " + written.message + " (" + written.reason + ")");
     return kExitError;
   }
   out << "Created " << projectFile << kTextNewline << "        " << schemeFile << kTextNewline << "        "

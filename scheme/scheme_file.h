@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/safe_write.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_record.h"
 
@@ -54,14 +55,6 @@ void ClearScratchScheme(SchemeState& state);
 // Rebuilds the output text from every scheme file of the project, in list
 // order; the current scheme's file is read into the current scheme.
 std::vector<SchemeReadReport> RegenerateOutput(const Project& project, SchemeState& state, std::string& output);
-
-// The outcome of a write the user must hear about.
-struct FileWriteResult {
-  bool ok = true;
-  std::string message;  // the user's message, for example kSchemeWriteErrorText
-  std::string path;     // the file that failed
-  std::string reason;   // why, in one line
-};
 
 constexpr const char* kSchemeWriteErrorText = "Error updating scheme file!";
 

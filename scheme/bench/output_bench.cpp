@@ -70,9 +70,9 @@ Timing Measure(const Project& project, int runs) {
     const auto t0 = std::chrono::steady_clock::now();
     RegenerateOutput(project, state, output);
     const auto t1 = std::chrono::steady_clock::now();
-    std::string error;
-    if (!WriteOutputScript(project.outputPath, output, &error)) {
-      std::fprintf(stderr, "write failed: %s\n", error.c_str());
+    const FileWriteResult written = WriteOutputScript(project.outputPath, output);
+    if (!written.ok) {
+      std::fprintf(stderr, "write failed: %s\n", written.reason.c_str());
       std::exit(1);
     }
     const auto t2 = std::chrono::steady_clock::now();

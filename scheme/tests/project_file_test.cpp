@@ -49,7 +49,7 @@ TEST(ProjectFile, CreateWritesTheProjectAndTheDefaultScheme) {
   std::string output;
   RegenerateOutput(opened, state, output);
   EXPECT_EQ(output.find("Demo BVSCHEME {\r\n"), 0u);
-  ASSERT_TRUE(WriteOutputScript(opened.outputPath, output, &error)) << error;
+  ASSERT_TRUE(WriteOutputScript(opened.outputPath, output).ok);
   EXPECT_EQ(ReadBytes(dir.File("DemoBV.rc")), output);
 }
 
@@ -143,8 +143,7 @@ TEST(ProjectFile, TheOutputScriptAlwaysLandsInTheProjectFolder) {
   WriteBytes(dir.File("N.bvp"), "[Output]\r\nResource=..\r\n[Schemes]\r\n1=H.bvs\r\n");
   ASSERT_TRUE(ReadProjectFile(dir.File("N.bvp"), project, nullptr));
   EXPECT_EQ(project.outputPath, "");
-  std::string error;
-  EXPECT_FALSE(WriteOutputScript(project.outputPath, "x", &error));
+  EXPECT_FALSE(WriteOutputScript(project.outputPath, "x").ok);
 }
 
 }  // namespace
