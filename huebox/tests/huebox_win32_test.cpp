@@ -25,6 +25,7 @@ BOOL HueboxCShowColors(void);
 namespace {
 
 // Defined with main() at the end: per-program platform settings and running this program again.
+bool UnderWine();
 std::string ProgramName();
 bool SetProgramSetting(const std::string& subkey, const char* name, const char* value);
 int RunChild(const std::string& commandLine);
@@ -795,6 +796,7 @@ TEST(Version40, TwentyFiveSwatchesWhenThePlatformReports40) {
     EXPECT_EQ(indices, expected);
     return;
   }
+  if (!UnderWine()) GTEST_SKIP() << "only Wine takes a per-program Windows version";
   ASSERT_TRUE(SetProgramSetting("", "Version", "nt40"));
   SetEnvironmentVariableA(kVersion40Variable, "1");
   char path[MAX_PATH] = "";
@@ -813,6 +815,11 @@ TEST(Version40, TwentyFiveSwatchesWhenThePlatformReports40) {
 namespace {
 
 const char kChildVariable[] = "HUEBOX_TESTS_CHILD";
+
+bool UnderWine() {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
 
 std::string ProgramName() {
   char path[MAX_PATH] = "";
@@ -859,7 +866,7 @@ int RunChild(const std::string& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (GetEnvironmentVariableA(kChildVariable, nullptr, 0) == 0 &&
+  if (UnderWine() && GetEnvironmentVariableA(kChildVariable, nullptr, 0) == 0 &&
       SetProgramSetting("\\X11 Driver", "Managed", "N")) {
     SetEnvironmentVariableA(kChildVariable, "1");
     return RunChild(GetCommandLineA());
