@@ -30,6 +30,9 @@ constexpr const char* kTextNewline = "\n";
 #endif
 
 int RunMenusCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int RunShowCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 // The whole program: argument 0 is the command name.
 int RunCli(const CommandArgs& args, std::ostream& out, std::ostream& err);

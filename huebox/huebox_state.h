@@ -26,6 +26,8 @@ struct LibraryState {
   HWND dialog = nullptr;
   UniqueFont dialogFont;
   UINT setColorMessage = 0;
+  // Posted by the hook when the dialog paints, so the focused swatch's ring is drawn again after.
+  UINT redrawRingMessage = 0;
   HWND hexField = nullptr;
   WNDPROC savedFieldProcs[kNumericFieldCount] = {};
   Measures measures{};
@@ -46,6 +48,8 @@ void SetCurrentColor(HWND dlg, COLORREF color) noexcept;
 extern const char kSwatchClass[];
 extern const char kLabelClass[];
 void RegisterSwatchClass(HINSTANCE instance) noexcept;
+bool IsSwatch(HWND hwnd) noexcept;
+void RedrawFocusRing(HWND dlg) noexcept;
 void RegisterLabelClass(HINSTANCE instance) noexcept;
 LRESULT CALLBACK SwatchWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 LRESULT CALLBACK LabelWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;

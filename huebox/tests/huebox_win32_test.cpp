@@ -3,6 +3,7 @@
 // messages they produce, reads what the dialog shows, and always closes it.
 #include <windows.h>
 #include <colordlg.h>
+#include <commdlg.h>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,19 @@
 
 #include "huebox.h"
 
+extern "C" {
+size_t HueboxCRecordSize(void);
+size_t HueboxCIndexOffset(void);
+size_t HueboxCColorOffset(void);
+BOOL HueboxCShowColors(void);
+}
+
 namespace {
+
+// Defined with main() at the end: per-program platform settings and running this program again.
+std::string ProgramName();
+bool SetProgramSetting(const std::string& subkey, const char* name, const char* value);
+int RunChild(const std::string& commandLine);
 
 // ---- the driver -------------------------------------------------------------------------------
 
@@ -85,7 +98,7 @@ BOOL CALLBACK CollectOfClass(HWND child, LPARAM p) {
   auto* c = reinterpret_cast<ClassSearch*>(p);
   char name[64] = "";
   GetClassNameA(child, name, sizeof name);
-  if (lstrcmpiA(name, c->cls) == 0) c->found.push_back(child);
+  if (!c->cls || lstrcmpiA(name, c->cls) == 0) c->found.push_back(child);
   return TRUE;
 }
 
@@ -189,6 +202,19 @@ TEST(Exports, PlainNamesInTheDll) {
   EXPECT_NE(GetProcAddress(dll, "ShowColors"), nullptr);
   EXPECT_EQ(GetProcAddress(dll, "GetColor@20"), nullptr);
   EXPECT_EQ(GetProcAddress(dll, "_GetColor@20"), nullptr);
+}
+
+TEST(Exports, HeaderServesCCallers) {
+  EXPECT_EQ(HueboxCRecordSize(), 11u);
+  EXPECT_EQ(HueboxCIndexOffset(), 5u);
+  EXPECT_EQ(HueboxCColorOffset(), 7u);
+  std::string caption;
+  const BOOL ok = Drive(HueboxCShowColors, [&](HWND dlg) {
+    caption = Text(dlg);
+    PressOk(dlg);
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(caption, "C caller");
 }
 
 TEST(GetColor, InitialIndexSelectsThatSwatchAsByAClick) {
@@ -494,6 +520,228 @@ TEST(Layout, TwentyEightSwatchesWithTheirLabels) {
   EXPECT_EQ(captions[29], "Hotlight");
 }
 
+
+bool Overlap(const RECT& a, const RECT& b) {
+  RECT i;
+  return IntersectRect(&i, &a, &b) != FALSE;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::vector<HWND> AllChildren(HWND dlg) { return ChildrenOfClass(dlg, nullptr); }
+
+void Pump() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+}
+
+// Saves the dialog as it is on the screen to a 24-bit BMP.
+void SaveScreenshot(HWND dlg, const char* path) {
+  RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  RECT r{};
+  GetWindowRect(dlg, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(mem, old);
+  BITMAPINFOHEADER bi{};
+  bi.biSize = sizeof bi;
+  bi.biWidth = w;
+  bi.biHeight = h;
+  bi.biPlanes = 1;
+  bi.biBitCount = 24;
+  const DWORD stride = ((w * 3) + 3) & ~3u;
+  std::vector<unsigned char> pixels(stride * h);
+  GetDIBits(mem, bmp, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  BITMAPFILEHEADER bf{};
+  bf.bfType = 0x4D42;
+  bf.bfOffBits = sizeof bf + sizeof bi;
+  bf.bfSize = bf.bfOffBits + static_cast<DWORD>(pixels.size());
+  if (FILE* f = std::fopen(path, "wb")) {
+    std::fwrite(&bf, sizeof bf, 1, f);
+    std::fwrite(&bi, sizeof bi, 1, f);
+    std::fwrite(pixels.data(), pixels.size(), 1, f);
+    std::fclose(f);
+  }
+}
+
+TEST(Layout, ColumnsRightOfTheStandardDialogAndNothingOverlaps) {
+  // The standard dialog on its own, to know where its parts were.
+  RECT plainAdd{}, plainMix{}, plainClient{};
+  int plainRight = 0;
+  Drive(
+      [] {
+        COLORREF custom[16] = {};
+        CHOOSECOLORA cc{};
+        cc.lStructSize = sizeof cc;
+        cc.lpCustColors = custom;
+        cc.Flags = CC_RGBINIT | CC_FULLOPEN;
+        return ChooseColorA(&cc);
+      },
+      [&](HWND dlg) {
+        plainAdd = ClientRectOf(dlg, GetDlgItem(dlg, COLOR_ADD));
+        plainMix = ClientRectOf(dlg, GetDlgItem(dlg, COLOR_MIX));
+        GetClientRect(dlg, &plainClient);
+        plainRight = ClientRectOf(dlg, dlg).right;
+        PressCancel(dlg);
+      });
+
+  std::vector<RECT> ours, theirs;
+  RECT client{}, add{}, hexLabel{}, hexField{};
+  bool mixShown = true, solidShown = true;
+  COLORREF highlightPixel = CLR_INVALID, infoPixel = CLR_INVALID;
+  char shotPath[MAX_PATH] = "";
+  const bool shoot = GetEnvironmentVariableA("HUEBOX_SCREENSHOT", shotPath, MAX_PATH) > 0;
+  Drive([] { return ShowColors(nullptr, RGB(255, 128, 0), "Huebox layout", COLOR_BTNFACE); },
+        [&](HWND dlg) {
+          GetClientRect(dlg, &client);
+          add = ClientRectOf(dlg, GetDlgItem(dlg, COLOR_ADD));
+          hexField = ClientRectOf(dlg, HexField(dlg));
+          hexLabel = ClientRectOf(dlg, Labels(dlg).at(0));
+          mixShown = IsWindowVisible(GetDlgItem(dlg, COLOR_MIX)) != FALSE;
+          solidShown = IsWindowVisible(GetDlgItem(dlg, COLOR_SOLID)) != FALSE;
+          for (HWND child : AllChildren(dlg)) {
+            if (!IsWindowVisible(child) || GetDlgCtrlID(child) == COLOR_ADD) continue;
+            const bool mine = GetDlgCtrlID(child) == 0;
+            (mine ? ours : theirs).push_back(ClientRectOf(dlg, child));
+          }
+          UpdateWindow(dlg);
+          auto centrePixel = [&](int index) {
+            HWND s = Swatch(dlg, index);
+            RECT r{};
+            GetClientRect(s, &r);
+            UpdateWindow(s);
+            HDC dc = GetDC(s);
+            const COLORREF c = GetPixel(dc, r.right / 2, r.bottom / 2);
+            ReleaseDC(s, dc);
+            return c;
+          };
+          highlightPixel = centrePixel(COLOR_HIGHLIGHT);
+          infoPixel = centrePixel(COLOR_INFOBK);
+          if (shoot) SaveScreenshot(dlg, shotPath);
+          PressOk(dlg);
+        });
+
+  EXPECT_FALSE(mixShown);
+  EXPECT_FALSE(solidShown);
+  EXPECT_EQ(add.left, plainMix.left);
+  EXPECT_EQ(add.top, plainMix.top);
+  EXPECT_EQ(hexLabel.left, plainAdd.left);
+  EXPECT_EQ(hexLabel.top, plainAdd.top);
+  EXPECT_EQ(hexField.top, plainAdd.top);
+  EXPECT_EQ(hexField.bottom, plainAdd.bottom);
+  EXPECT_GT(client.right, plainClient.right);
+  EXPECT_GT(client.bottom, plainClient.bottom);
+
+  ASSERT_EQ(ours.size(), 3u + 2u * 28u);  // hex label and field, "System colors:", the rows
+  for (size_t i = 0; i < ours.size(); ++i) {
+    EXPECT_TRUE(Inside(ours[i], client))
+        << "own control " << i << " outside the dialog: (" << ours[i].left << "," << ours[i].top
+        << ")-(" << ours[i].right << "," << ours[i].bottom << ") in " << client.right << "x"
+        << client.bottom;
+    for (size_t j = i + 1; j < ours.size(); ++j) {
+      EXPECT_FALSE(Overlap(ours[i], ours[j])) << "own controls " << i << " and " << j;
+    }
+    for (size_t j = 0; j < theirs.size(); ++j) {
+      EXPECT_FALSE(Overlap(ours[i], theirs[j])) << "own control " << i << " and standard " << j;
+    }
+  }
+  // Every swatch row starts at or right of the standard dialog's former edge.
+  for (size_t i = 2; i < ours.size(); ++i) EXPECT_GE(ours[i].left, plainRight) << i;
+  for (size_t j = 0; j < theirs.size(); ++j) {
+    EXPECT_FALSE(Overlap(add, theirs[j])) << "moved button and standard " << j;
+  }
+  EXPECT_EQ(highlightPixel, GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(infoPixel, GetSysColor(COLOR_INFOBK));
+}
+
+// Pixels on the top edge of the ring 2 pixels outside the swatch that differ from the dialog face.
+int RingPixels(HWND dlg, HWND swatch) {
+  RECT r = ClientRectOf(dlg, swatch);
+  InflateRect(&r, 2, 2);
+  HDC dc = GetDC(dlg);
+  const COLORREF face = GetPixel(dc, r.left + 1, r.top - 3);
+  int n = 0;
+  for (int x = r.left; x < r.right; ++x) n += GetPixel(dc, x, r.top) != face;
+  ReleaseDC(dlg, dc);
+  return n;
+}
+
+TEST(Swatch, FocusRingShownAndRemoved) {
+  int focused = -1, left = -1;
+  Drive([] { return ShowColors(nullptr, 0, nullptr, COLOR_BTNFACE); },
+        [&](HWND dlg) {
+          Pump();
+          HWND face = Swatch(dlg, COLOR_BTNFACE);
+          focused = RingPixels(dlg, face);
+          MoveFocus(dlg, GetDlgItem(dlg, IDOK));
+          Pump();
+          left = RingPixels(dlg, face);
+          PressOk(dlg);
+        });
+  EXPECT_GT(focused, 4);
+  EXPECT_EQ(left, 0);
+}
+
+TEST(Swatch, FocusRingSurvivesARepaintOfTheDialog) {
+  int repainted = -1, left = -1;
+  Drive([] { return ShowColors(nullptr, 0, nullptr, COLOR_BTNFACE); },
+        [&](HWND dlg) {
+          Pump();
+          HWND face = Swatch(dlg, COLOR_BTNFACE);
+          RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+          Pump();
+          repainted = RingPixels(dlg, face);
+          MoveFocus(dlg, GetDlgItem(dlg, IDOK));
+          Pump();
+          left = RingPixels(dlg, face);
+          PressOk(dlg);
+        });
+  EXPECT_GT(repainted, 4) << "the focused swatch lost its ring";
+  EXPECT_EQ(left, 0) << "a ring stayed behind";
+}
+
+// Wine reports the Windows version a program's settings ask for, read when the program starts: a
+// second run of this program with version "nt40" shows what the dialog offers there.
+const char kVersion40Variable[] = "HUEBOX_TESTS_VERSION40";
+
+TEST(Version40, TwentyFiveSwatchesWhenThePlatformReports40) {
+  if (GetEnvironmentVariableA(kVersion40Variable, nullptr, 0) > 0) {
+    OSVERSIONINFOA vi{};
+    vi.dwOSVersionInfoSize = sizeof vi;
+    ASSERT_TRUE(GetVersionExA(&vi));
+    ASSERT_EQ(vi.dwMajorVersion, 4u);
+    ASSERT_EQ(vi.dwMinorVersion, 0u);
+    std::vector<int> indices;
+    Drive([] { return ShowColors(nullptr, 0, nullptr, 26); },
+          [&](HWND dlg) {
+            for (HWND sw : Swatches(dlg)) indices.push_back(SwatchIndex(sw));
+            PressOk(dlg);
+          });
+    const std::vector<int> expected = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                       13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    EXPECT_EQ(indices, expected);
+    return;
+  }
+  ASSERT_TRUE(SetProgramSetting("", "Version", "nt40"));
+  SetEnvironmentVariableA(kVersion40Variable, "1");
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const int rc = RunChild(std::string("\"") + path + "\" --gtest_filter=Version40.*");
+  SetEnvironmentVariableA(kVersion40Variable, nullptr);
+  SetProgramSetting("", "Version", nullptr);
+  EXPECT_EQ(rc, 0) << "the run reporting version 4.0 failed";
+}
 }  // namespace
 
 // Under Wine without a window manager, closing a top-level window that the X11 driver manages
