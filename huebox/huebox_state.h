@@ -21,6 +21,8 @@ struct LibraryState {
                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
   LPCSTR title = nullptr;
+  // Set while ChooseColorA runs: the state below serves one dialog at a time.
+  bool running = false;
   // Only fSystem and nSysIndex are used: the system colour the user has chosen, if any.
   COLORRESULT selection{};
   HWND dialog = nullptr;

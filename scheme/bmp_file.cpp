@@ -29,24 +29,23 @@ bool IsReadableBmp(const std::string& b) {
   const std::uint64_t pixelsAt = U32(b, 10);
   const std::uint32_t infoSize = U32(b, 14);
   std::int64_t width, height;
-  std::uint16_t planes, bits;
+  std::uint16_t bits;
   std::uint32_t compression = 0;
   if (infoSize == 12) {  // the old OS/2 header
     width = U16(b, 18);
     height = U16(b, 20);
-    planes = U16(b, 22);
     bits = U16(b, 24);
   } else if (infoSize >= 40 && infoSize <= 124 && b.size() >= 14 + static_cast<std::size_t>(infoSize)) {
     width = static_cast<std::int32_t>(U32(b, 18));
     height = static_cast<std::int32_t>(U32(b, 22));
-    planes = U16(b, 26);
     bits = U16(b, 28);
     compression = U32(b, 30);
   } else {
     return false;
   }
   if (height < 0) height = -height;
-  if (width <= 0 || height <= 0 || planes != 1) return false;
+  // The plane count is not looked at: the platform does not insist on it.
+  if (width <= 0 || height <= 0) return false;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
   if (pixelsAt < 14 + static_cast<std::uint64_t>(infoSize) || pixelsAt > b.size()) return false;
   // Uncompressed rows are padded to four bytes; all of them must be there.

@@ -25,6 +25,7 @@ BOOL HueboxCShowColors(void);
 namespace {
 
 // Defined with main() at the end: per-program platform settings and running this program again.
+bool UnderWine();
 std::string ProgramName();
 bool SetProgramSetting(const std::string& subkey, const char* name, const char* value);
 int RunChild(const std::string& commandLine);
@@ -292,6 +293,42 @@ TEST(GetColor, CancelReturnsZeroAndWritesNothing) {
   }
 }
 
+// Should a nested dialog open after all, this cancels it so the test fails instead of hanging.
+BOOL CALLBACK CancelOtherDialog(HWND hwnd, LPARAM outer) {
+  char cls[16] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (hwnd != reinterpret_cast<HWND>(outer) && std::strcmp(cls, "#32770") == 0) {
+    PostMessageA(hwnd, WM_COMMAND, IDCANCEL, 0);
+  }
+  return TRUE;
+}
+
+void CALLBACK CancelNestedDialogs(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), CancelOtherDialog,
+                    reinterpret_cast<LPARAM>(g_driver.dialog));
+}
+
+TEST(GetColor, SecondDialogWhileOneRunsIsRefused) {
+  BOOL nested = -1;
+  COLORRESULT inner;
+  std::memset(&inner, 0x5A, sizeof inner);
+  COLORRESULT outer = Blank();
+  const BOOL ok = Drive([&] { return GetColor(nullptr, 0, &outer, nullptr, COLOR_INFOBK); },
+                        [&](HWND dlg) {
+                          const UINT_PTR guard = SetTimer(nullptr, 0, 500, CancelNestedDialogs);
+                          nested = GetColor(dlg, RGB(9, 9, 9), &inner, "nested", COLOR_BTNFACE);
+                          KillTimer(nullptr, guard);
+                          PressOk(dlg);
+                        });
+  EXPECT_EQ(nested, FALSE);
+  EXPECT_EQ(reinterpret_cast<unsigned char*>(&inner)[0], 0x5A);
+  // The running dialog is unharmed.
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(outer.fSystem, 1u);
+  EXPECT_EQ(outer.nSysIndex, COLOR_INFOBK);
+  EXPECT_EQ(outer.rgbColor, GetSysColor(COLOR_INFOBK));
+}
+
 TEST(HexField, FollowsTheNumericFields) {
   struct Case {
     COLORREF color;
@@ -497,12 +534,37 @@ TEST(CustomColours, KeptFromOneCallToTheNext) {
   EXPECT_EQ(result.fSystem, 0u);
 }
 
+TEST(Layout, WindowClassesBelongToTheLibrary) {
+  Drive([] { return ShowColors(nullptr, 0, nullptr, 0xFFFFFF); }, [](HWND dlg) { PressOk(dlg); });
+  HMODULE dll = GetModuleHandleA("Huebox.dll");
+  struct Case {
+    const char* name;
+    int background;
+  };
+  for (const Case& c : {Case{"KZ_CUST_CLR_CLASS", COLOR_WINDOW}, Case{"KZ_CUST_LBL_CLASS", COLOR_BTNFACE}}) {
+    WNDCLASSA wc{};
+    ASSERT_TRUE(GetClassInfoA(dll, c.name, &wc)) << c.name;
+    EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW)) << c.name;
+    EXPECT_EQ(wc.hbrBackground, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.background + 1))) << c.name;
+    EXPECT_EQ(wc.hCursor, LoadCursorA(nullptr, IDC_ARROW)) << c.name;
+    EXPECT_EQ(wc.cbClsExtra + wc.cbWndExtra, 0) << c.name;
+  }
+}
+
 TEST(Layout, TwentyEightSwatchesWithTheirLabels) {
+  int propertyMismatches = 0;
   std::vector<int> indices;
   std::vector<std::string> captions;
   Drive([&] { return ShowColors(nullptr, 0, nullptr, 0xFFFFFF); },
         [&](HWND dlg) {
-          for (HWND s : Swatches(dlg)) indices.push_back(SwatchIndex(s));
+          for (HWND s : Swatches(dlg)) {
+            const int i = SwatchIndex(s);
+            indices.push_back(i);
+            if (reinterpret_cast<UINT_PTR>(GetPropA(s, "SysColor")) != GetSysColor(i) ||
+                GetPropA(s, "SysBrush") != GetSysColorBrush(i)) {
+              ++propertyMismatches;
+            }
+          }
           for (HWND l : Labels(dlg)) {
             const char* c = static_cast<const char*>(GetPropA(l, "Caption"));
             captions.push_back(c ? c : "(none)");
@@ -512,6 +574,7 @@ TEST(Layout, TwentyEightSwatchesWithTheirLabels) {
   const std::vector<int> expected = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                      14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 26};
   EXPECT_EQ(indices, expected);
+  EXPECT_EQ(propertyMismatches, 0) << "SysColor or SysBrush not the system's for its index";
   ASSERT_EQ(captions.size(), 30u);  // "HEX Value", "System colors:" and one per swatch
   EXPECT_EQ(captions[0], "HEX Value");
   EXPECT_EQ(captions[1], "System colors:");
@@ -733,6 +796,7 @@ TEST(Version40, TwentyFiveSwatchesWhenThePlatformReports40) {
     EXPECT_EQ(indices, expected);
     return;
   }
+  if (!UnderWine()) GTEST_SKIP() << "only Wine takes a per-program Windows version";
   ASSERT_TRUE(SetProgramSetting("", "Version", "nt40"));
   SetEnvironmentVariableA(kVersion40Variable, "1");
   char path[MAX_PATH] = "";
@@ -751,6 +815,11 @@ TEST(Version40, TwentyFiveSwatchesWhenThePlatformReports40) {
 namespace {
 
 const char kChildVariable[] = "HUEBOX_TESTS_CHILD";
+
+bool UnderWine() {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
 
 std::string ProgramName() {
   char path[MAX_PATH] = "";
@@ -797,7 +866,7 @@ int RunChild(const std::string& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (GetEnvironmentVariableA(kChildVariable, nullptr, 0) == 0 &&
+  if (UnderWine() && GetEnvironmentVariableA(kChildVariable, nullptr, 0) == 0 &&
       SetProgramSetting("\\X11 Driver", "Managed", "N")) {
     SetEnvironmentVariableA(kChildVariable, "1");
     return RunChild(GetCommandLineA());
