@@ -141,9 +141,7 @@ void ShowInitialHexValue(HWND dlg, COLORREF initial) noexcept {
 }
 
 BOOL CALLBACK ClickInitialSwatch(HWND child, LPARAM index) noexcept {
-  char cls[64] = "";
-  GetClassNameA(child, cls, sizeof cls);
-  if (lstrcmpiA(cls, kSwatchClass) != 0) return TRUE;
+  if (!IsSwatch(child)) return TRUE;
   if (reinterpret_cast<INT_PTR>(GetPropA(child, "ColorIndex")) != index) return TRUE;
   SendMessageA(child, WM_LBUTTONDOWN, MK_LBUTTON, 0);
   return FALSE;
@@ -159,6 +157,7 @@ INT_PTR OnInitDialog(HWND dlg, const CHOOSECOLORA* cc) noexcept {
   s.dialogFont = MakeDialogFont(dlg);
   s.dialog = dlg;
   s.setColorMessage = RegisterWindowMessageA("commdlg_SetRGBColor");
+  s.redrawRingMessage = RegisterWindowMessageA("Huebox_RedrawFocusRing");
 
   // The placement's rectangle is kept in its own (workspace) coordinates to be applied back; the
   // swatch columns start at the dialog's former right edge, in client coordinates.
@@ -170,7 +169,15 @@ INT_PTR OnInitDialog(HWND dlg, const CHOOSECOLORA* cc) noexcept {
   const int x0 = ScreenToClientRect(dlg, outer).right;
 
   s.measures = TakeMeasures(dlg, s.dialogFont.get());
-  wp.rcNormalPosition = ToRECT(EnlargeDialogRect(ToRect(wp.rcNormalPosition), s.measures));
+  // Grown by one swatch height the dialog can still be too short for fourteen rows (Wine's is, by
+  // a few pixels): it then grows as far as the columns need.
+  RECT client{};
+  GetClientRect(dlg, &client);
+  const int columnsBottom =
+      LayoutSwatchRow(kRowsPerColumn - 1, x0, ControlRect(dlg, COLOR_BOX1).top, s.measures)
+          .swatch.bottom;
+  wp.rcNormalPosition = ToRECT(EnlargeDialogRect(ToRect(wp.rcNormalPosition), s.measures,
+                                                 client.bottom, columnsBottom));
 
   ShowWindow(GetDlgItem(dlg, COLOR_SOLID), SW_HIDE);
   SetWindowPlacement(dlg, &wp);
@@ -268,6 +275,10 @@ void SetCurrentColor(HWND dlg, COLORREF color) noexcept {
 }
 
 UINT_PTR CALLBACK ColorHookProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+  if (msg != 0 && msg == State().redrawRingMessage) {
+    RedrawFocusRing(dlg);
+    return 0;
+  }
   switch (msg) {
     case WM_INITDIALOG:
       return OnInitDialog(dlg, reinterpret_cast<const CHOOSECOLORA*>(lParam));
@@ -279,6 +290,10 @@ UINT_PTR CALLBACK ColorHookProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam
       return 0;
     case WM_COMMAND:
       OnCommand(dlg, wParam);
+      return 0;
+    case WM_PAINT:
+      // The standard dialog paints its face after this returns, wiping the swatch's focus ring.
+      PostMessageA(dlg, State().redrawRingMessage, 0, 0);
       return 0;
     case WM_DESTROY:
       OnDestroy(dlg);

@@ -36,6 +36,9 @@ namespace {
 BOOL RunColorDialog(HWND owner, COLORREF initial, LPCSTR title, LPARAM sysIndex,
                     COLORREF* chosen) noexcept {
   LibraryState& s = State();
+  // A second dialog while one runs (say from the owner's timer) would take over the first one's
+  // font, field procedures and choice; it is refused as a failure instead.
+  if (s.running) return FALSE;
   CHOOSECOLORA cc{};
   cc.lStructSize = sizeof cc;
   cc.hwndOwner = owner;
@@ -45,7 +48,9 @@ BOOL RunColorDialog(HWND owner, COLORREF initial, LPCSTR title, LPARAM sysIndex,
   cc.lCustData = sysIndex;
   cc.lpfnHook = ColorHookProc;
   s.title = title;
+  s.running = true;
   const BOOL ok = ChooseColorA(&cc);
+  s.running = false;
   // The hook clears it when the dialog goes; a dialog that never opened must not leave it behind.
   s.title = nullptr;
   if (ok && chosen) *chosen = cc.rgbResult;

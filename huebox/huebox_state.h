@@ -21,11 +21,15 @@ struct LibraryState {
                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
   LPCSTR title = nullptr;
+  // Set while ChooseColorA runs: the state below serves one dialog at a time.
+  bool running = false;
   // Only fSystem and nSysIndex are used: the system colour the user has chosen, if any.
   COLORRESULT selection{};
   HWND dialog = nullptr;
   UniqueFont dialogFont;
   UINT setColorMessage = 0;
+  // Posted by the hook when the dialog paints, so the focused swatch's ring is drawn again after.
+  UINT redrawRingMessage = 0;
   HWND hexField = nullptr;
   WNDPROC savedFieldProcs[kNumericFieldCount] = {};
   Measures measures{};
@@ -46,6 +50,8 @@ void SetCurrentColor(HWND dlg, COLORREF color) noexcept;
 extern const char kSwatchClass[];
 extern const char kLabelClass[];
 void RegisterSwatchClass(HINSTANCE instance) noexcept;
+bool IsSwatch(HWND hwnd) noexcept;
+void RedrawFocusRing(HWND dlg) noexcept;
 void RegisterLabelClass(HINSTANCE instance) noexcept;
 LRESULT CALLBACK SwatchWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 LRESULT CALLBACK LabelWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;

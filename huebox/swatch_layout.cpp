@@ -43,9 +43,10 @@ int OfferedColorCount(bool version40) noexcept {
   return count;
 }
 
-Rect EnlargeDialogRect(Rect normal, const Measures& m) noexcept {
+Rect EnlargeDialogRect(Rect normal, const Measures& m, int clientBottom, int columnsBottom) noexcept {
   normal.right += 2 * (m.labelWidth + m.swatchWidth + 10) + 8;
-  normal.bottom += m.swatchHeight;
+  const int needed = columnsBottom + kColumnMargin - clientBottom;
+  normal.bottom += needed > m.swatchHeight ? needed : m.swatchHeight;
   return normal;
 }
 

@@ -38,9 +38,12 @@ struct Measures {
   int labelHeight;
 };
 
-// The dialog's outer rectangle grown by the two swatch columns to the right and one swatch height
-// at the bottom.
-Rect EnlargeDialogRect(Rect normal, const Measures& m) noexcept;
+// The dialog's outer rectangle grown by the two swatch columns to the right and at the bottom by one
+// swatch height, or by as much more as the columns need to end `kColumnMargin` pixels above the
+// client area's bottom. `clientBottom` is the client height before growing, `columnsBottom` the
+// bottom of the lowest swatch row (client coordinates).
+constexpr int kColumnMargin = 3;
+Rect EnlargeDialogRect(Rect normal, const Measures& m, int clientBottom, int columnsBottom) noexcept;
 
 struct SwatchRow {
   Rect swatch;

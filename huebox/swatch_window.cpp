@@ -20,17 +20,28 @@ void RegisterSwatchClass(HINSTANCE instance) noexcept {
   RegisterClassA(&wc);  // a later dialog's repeat fails and leaves the first registration
 }
 
+bool IsSwatch(HWND hwnd) noexcept {
+  char cls[sizeof kSwatchClass + 1] = "";
+  return hwnd && GetClassNameA(hwnd, cls, sizeof cls) && lstrcmpiA(cls, kSwatchClass) == 0;
+}
+
 namespace {
 
-// Inverting, so drawing it twice removes it again.
-void DrawSwatchFocus(HWND swatch) noexcept {
+// The ring 2 pixels outside the swatch, on the dialog's face. It is drawn over a freshly cleared
+// frame rather than toggled: an inverting ring that a repaint of the dialog wiped would come back
+// as a stray ring when the focus leaves, and the focused swatch would have none.
+void DrawRing(HWND swatch, bool shown) noexcept {
   HWND dlg = GetParent(swatch);
   RECT r{};
   GetWindowRect(swatch, &r);
   MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&r), 2);
   InflateRect(&r, 2, 2);
   WindowDC dc(dlg);
-  DrawFocusRect(dc, &r);
+  HBRUSH face = reinterpret_cast<HBRUSH>(SendMessageA(
+      dlg, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)),
+      reinterpret_cast<LPARAM>(dlg)));
+  FrameRect(dc, &r, face ? face : GetSysColorBrush(COLOR_BTNFACE));
+  if (shown) DrawFocusRect(dc, &r);
 }
 
 void OnPaint(HWND hwnd) noexcept {
@@ -50,7 +61,7 @@ void OnLButtonDown(HWND hwnd) noexcept {
 }
 
 void OnKillFocus(HWND hwnd, HWND next) noexcept {
-  DrawSwatchFocus(hwnd);
+  DrawRing(hwnd, false);
   if (!next) return;
   switch (GetDlgCtrlID(next)) {
     case COLOR_BOX1:
@@ -72,6 +83,11 @@ void OnDestroy(HWND hwnd) noexcept {
 
 }  // namespace
 
+void RedrawFocusRing(HWND dlg) noexcept {
+  HWND focus = GetFocus();
+  if (IsSwatch(focus) && GetParent(focus) == dlg) DrawRing(focus, true);
+}
+
 LRESULT CALLBACK SwatchWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
   switch (msg) {
     case WM_PAINT:
@@ -81,7 +97,7 @@ LRESULT CALLBACK SwatchWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
       OnLButtonDown(hwnd);
       return 0;
     case WM_SETFOCUS:
-      DrawSwatchFocus(hwnd);
+      DrawRing(hwnd, true);
       return 0;
     case WM_KILLFOCUS:
       OnKillFocus(hwnd, reinterpret_cast<HWND>(wParam));

@@ -68,11 +68,16 @@ TEST(SystemColors, TableOrderAndIndices) {
 const Measures kMeasures{61, 23, 18, 112, 13};
 
 TEST(SwatchLayout, EnlargedRectangle) {
-  const Rect r = EnlargeDialogRect(Rect{100, 50, 500, 400}, kMeasures);
+  // Columns that end well inside: one swatch height more at the bottom.
+  const Rect r = EnlargeDialogRect(Rect{100, 50, 500, 400}, kMeasures, 320, 250);
   EXPECT_EQ(r.left, 100);
   EXPECT_EQ(r.top, 50);
   EXPECT_EQ(r.right, 500 + 2 * (112 + 23 + 10) + 8);
   EXPECT_EQ(r.bottom, 400 + 18);
+  // Exactly one swatch height is needed.
+  EXPECT_EQ(EnlargeDialogRect(Rect{0, 0, 10, 300}, kMeasures, 278, 293).bottom, 318);
+  // Columns that would end below the grown client area get the room they need, and a margin.
+  EXPECT_EQ(EnlargeDialogRect(Rect{0, 0, 10, 300}, kMeasures, 278, 298).bottom, 300 + 23);
 }
 
 TEST(SwatchLayout, ColumnsAndRows) {
@@ -122,7 +127,7 @@ TEST(SwatchLayout, NothingOverlapsAndAllFitsTheEnlargement) {
         EXPECT_FALSE(Overlap(all[i], all[j])) << i << " and " << j;
       }
       EXPECT_GE(all[i].left, x0);
-      EXPECT_LE(all[i].right, x0 + EnlargeDialogRect(Rect{0, 0, 0, 0}, m).right);
+      EXPECT_LE(all[i].right, x0 + EnlargeDialogRect(Rect{0, 0, 0, 0}, m, 0, 0).right);
     }
   }
 }

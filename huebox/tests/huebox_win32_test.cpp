@@ -3,6 +3,7 @@
 // messages they produce, reads what the dialog shows, and always closes it.
 #include <windows.h>
 #include <colordlg.h>
+#include <commdlg.h>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,20 @@
 
 #include "huebox.h"
 
+extern "C" {
+size_t HueboxCRecordSize(void);
+size_t HueboxCIndexOffset(void);
+size_t HueboxCColorOffset(void);
+BOOL HueboxCShowColors(void);
+}
+
 namespace {
+
+// Defined with main() at the end: per-program platform settings and running this program again.
+bool UnderWine();
+std::string ProgramName();
+bool SetProgramSetting(const std::string& subkey, const char* name, const char* value);
+int RunChild(const std::string& commandLine);
 
 // ---- the driver -------------------------------------------------------------------------------
 
@@ -85,7 +99,7 @@ BOOL CALLBACK CollectOfClass(HWND child, LPARAM p) {
   auto* c = reinterpret_cast<ClassSearch*>(p);
   char name[64] = "";
   GetClassNameA(child, name, sizeof name);
-  if (lstrcmpiA(name, c->cls) == 0) c->found.push_back(child);
+  if (!c->cls || lstrcmpiA(name, c->cls) == 0) c->found.push_back(child);
   return TRUE;
 }
 
@@ -191,6 +205,19 @@ TEST(Exports, PlainNamesInTheDll) {
   EXPECT_EQ(GetProcAddress(dll, "_GetColor@20"), nullptr);
 }
 
+TEST(Exports, HeaderServesCCallers) {
+  EXPECT_EQ(HueboxCRecordSize(), 11u);
+  EXPECT_EQ(HueboxCIndexOffset(), 5u);
+  EXPECT_EQ(HueboxCColorOffset(), 7u);
+  std::string caption;
+  const BOOL ok = Drive(HueboxCShowColors, [&](HWND dlg) {
+    caption = Text(dlg);
+    PressOk(dlg);
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(caption, "C caller");
+}
+
 TEST(GetColor, InitialIndexSelectsThatSwatchAsByAClick) {
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   HWND focused = nullptr, faceSwatch = nullptr;
@@ -264,6 +291,42 @@ TEST(GetColor, CancelReturnsZeroAndWritesNothing) {
   for (size_t i = 0; i < sizeof result; ++i) {
     EXPECT_EQ(reinterpret_cast<unsigned char*>(&result)[i], 0xCD) << "byte " << i;
   }
+}
+
+// Should a nested dialog open after all, this cancels it so the test fails instead of hanging.
+BOOL CALLBACK CancelOtherDialog(HWND hwnd, LPARAM outer) {
+  char cls[16] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (hwnd != reinterpret_cast<HWND>(outer) && std::strcmp(cls, "#32770") == 0) {
+    PostMessageA(hwnd, WM_COMMAND, IDCANCEL, 0);
+  }
+  return TRUE;
+}
+
+void CALLBACK CancelNestedDialogs(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), CancelOtherDialog,
+                    reinterpret_cast<LPARAM>(g_driver.dialog));
+}
+
+TEST(GetColor, SecondDialogWhileOneRunsIsRefused) {
+  BOOL nested = -1;
+  COLORRESULT inner;
+  std::memset(&inner, 0x5A, sizeof inner);
+  COLORRESULT outer = Blank();
+  const BOOL ok = Drive([&] { return GetColor(nullptr, 0, &outer, nullptr, COLOR_INFOBK); },
+                        [&](HWND dlg) {
+                          const UINT_PTR guard = SetTimer(nullptr, 0, 500, CancelNestedDialogs);
+                          nested = GetColor(dlg, RGB(9, 9, 9), &inner, "nested", COLOR_BTNFACE);
+                          KillTimer(nullptr, guard);
+                          PressOk(dlg);
+                        });
+  EXPECT_EQ(nested, FALSE);
+  EXPECT_EQ(reinterpret_cast<unsigned char*>(&inner)[0], 0x5A);
+  // The running dialog is unharmed.
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(outer.fSystem, 1u);
+  EXPECT_EQ(outer.nSysIndex, COLOR_INFOBK);
+  EXPECT_EQ(outer.rgbColor, GetSysColor(COLOR_INFOBK));
 }
 
 TEST(HexField, FollowsTheNumericFields) {
@@ -471,12 +534,37 @@ TEST(CustomColours, KeptFromOneCallToTheNext) {
   EXPECT_EQ(result.fSystem, 0u);
 }
 
+TEST(Layout, WindowClassesBelongToTheLibrary) {
+  Drive([] { return ShowColors(nullptr, 0, nullptr, 0xFFFFFF); }, [](HWND dlg) { PressOk(dlg); });
+  HMODULE dll = GetModuleHandleA("Huebox.dll");
+  struct Case {
+    const char* name;
+    int background;
+  };
+  for (const Case& c : {Case{"KZ_CUST_CLR_CLASS", COLOR_WINDOW}, Case{"KZ_CUST_LBL_CLASS", COLOR_BTNFACE}}) {
+    WNDCLASSA wc{};
+    ASSERT_TRUE(GetClassInfoA(dll, c.name, &wc)) << c.name;
+    EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW)) << c.name;
+    EXPECT_EQ(wc.hbrBackground, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.background + 1))) << c.name;
+    EXPECT_EQ(wc.hCursor, LoadCursorA(nullptr, IDC_ARROW)) << c.name;
+    EXPECT_EQ(wc.cbClsExtra + wc.cbWndExtra, 0) << c.name;
+  }
+}
+
 TEST(Layout, TwentyEightSwatchesWithTheirLabels) {
+  int propertyMismatches = 0;
   std::vector<int> indices;
   std::vector<std::string> captions;
   Drive([&] { return ShowColors(nullptr, 0, nullptr, 0xFFFFFF); },
         [&](HWND dlg) {
-          for (HWND s : Swatches(dlg)) indices.push_back(SwatchIndex(s));
+          for (HWND s : Swatches(dlg)) {
+            const int i = SwatchIndex(s);
+            indices.push_back(i);
+            if (reinterpret_cast<UINT_PTR>(GetPropA(s, "SysColor")) != GetSysColor(i) ||
+                GetPropA(s, "SysBrush") != GetSysColorBrush(i)) {
+              ++propertyMismatches;
+            }
+          }
           for (HWND l : Labels(dlg)) {
             const char* c = static_cast<const char*>(GetPropA(l, "Caption"));
             captions.push_back(c ? c : "(none)");
@@ -486,6 +574,7 @@ TEST(Layout, TwentyEightSwatchesWithTheirLabels) {
   const std::vector<int> expected = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                      14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 28, 26};
   EXPECT_EQ(indices, expected);
+  EXPECT_EQ(propertyMismatches, 0) << "SysColor or SysBrush not the system's for its index";
   ASSERT_EQ(captions.size(), 30u);  // "HEX Value", "System colors:" and one per swatch
   EXPECT_EQ(captions[0], "HEX Value");
   EXPECT_EQ(captions[1], "System colors:");
@@ -494,6 +583,229 @@ TEST(Layout, TwentyEightSwatchesWithTheirLabels) {
   EXPECT_EQ(captions[29], "Hotlight");
 }
 
+
+bool Overlap(const RECT& a, const RECT& b) {
+  RECT i;
+  return IntersectRect(&i, &a, &b) != FALSE;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::vector<HWND> AllChildren(HWND dlg) { return ChildrenOfClass(dlg, nullptr); }
+
+void Pump() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+}
+
+// Saves the dialog as it is on the screen to a 24-bit BMP.
+void SaveScreenshot(HWND dlg, const char* path) {
+  RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  RECT r{};
+  GetWindowRect(dlg, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(mem, old);
+  BITMAPINFOHEADER bi{};
+  bi.biSize = sizeof bi;
+  bi.biWidth = w;
+  bi.biHeight = h;
+  bi.biPlanes = 1;
+  bi.biBitCount = 24;
+  const DWORD stride = ((w * 3) + 3) & ~3u;
+  std::vector<unsigned char> pixels(stride * h);
+  GetDIBits(mem, bmp, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  BITMAPFILEHEADER bf{};
+  bf.bfType = 0x4D42;
+  bf.bfOffBits = sizeof bf + sizeof bi;
+  bf.bfSize = bf.bfOffBits + static_cast<DWORD>(pixels.size());
+  if (FILE* f = std::fopen(path, "wb")) {
+    std::fwrite(&bf, sizeof bf, 1, f);
+    std::fwrite(&bi, sizeof bi, 1, f);
+    std::fwrite(pixels.data(), pixels.size(), 1, f);
+    std::fclose(f);
+  }
+}
+
+TEST(Layout, ColumnsRightOfTheStandardDialogAndNothingOverlaps) {
+  // The standard dialog on its own, to know where its parts were.
+  RECT plainAdd{}, plainMix{}, plainClient{};
+  int plainRight = 0;
+  Drive(
+      [] {
+        COLORREF custom[16] = {};
+        CHOOSECOLORA cc{};
+        cc.lStructSize = sizeof cc;
+        cc.lpCustColors = custom;
+        cc.Flags = CC_RGBINIT | CC_FULLOPEN;
+        return ChooseColorA(&cc);
+      },
+      [&](HWND dlg) {
+        plainAdd = ClientRectOf(dlg, GetDlgItem(dlg, COLOR_ADD));
+        plainMix = ClientRectOf(dlg, GetDlgItem(dlg, COLOR_MIX));
+        GetClientRect(dlg, &plainClient);
+        plainRight = ClientRectOf(dlg, dlg).right;
+        PressCancel(dlg);
+      });
+
+  std::vector<RECT> ours, theirs;
+  RECT client{}, add{}, hexLabel{}, hexField{};
+  bool mixShown = true, solidShown = true;
+  COLORREF highlightPixel = CLR_INVALID, infoPixel = CLR_INVALID;
+  char shotPath[MAX_PATH] = "";
+  const bool shoot = GetEnvironmentVariableA("HUEBOX_SCREENSHOT", shotPath, MAX_PATH) > 0;
+  Drive([] { return ShowColors(nullptr, RGB(255, 128, 0), "Huebox layout", COLOR_BTNFACE); },
+        [&](HWND dlg) {
+          GetClientRect(dlg, &client);
+          add = ClientRectOf(dlg, GetDlgItem(dlg, COLOR_ADD));
+          hexField = ClientRectOf(dlg, HexField(dlg));
+          hexLabel = ClientRectOf(dlg, Labels(dlg).at(0));
+          mixShown = IsWindowVisible(GetDlgItem(dlg, COLOR_MIX)) != FALSE;
+          solidShown = IsWindowVisible(GetDlgItem(dlg, COLOR_SOLID)) != FALSE;
+          for (HWND child : AllChildren(dlg)) {
+            if (!IsWindowVisible(child) || GetDlgCtrlID(child) == COLOR_ADD) continue;
+            const bool mine = GetDlgCtrlID(child) == 0;
+            (mine ? ours : theirs).push_back(ClientRectOf(dlg, child));
+          }
+          UpdateWindow(dlg);
+          auto centrePixel = [&](int index) {
+            HWND s = Swatch(dlg, index);
+            RECT r{};
+            GetClientRect(s, &r);
+            UpdateWindow(s);
+            HDC dc = GetDC(s);
+            const COLORREF c = GetPixel(dc, r.right / 2, r.bottom / 2);
+            ReleaseDC(s, dc);
+            return c;
+          };
+          highlightPixel = centrePixel(COLOR_HIGHLIGHT);
+          infoPixel = centrePixel(COLOR_INFOBK);
+          if (shoot) SaveScreenshot(dlg, shotPath);
+          PressOk(dlg);
+        });
+
+  EXPECT_FALSE(mixShown);
+  EXPECT_FALSE(solidShown);
+  EXPECT_EQ(add.left, plainMix.left);
+  EXPECT_EQ(add.top, plainMix.top);
+  EXPECT_EQ(hexLabel.left, plainAdd.left);
+  EXPECT_EQ(hexLabel.top, plainAdd.top);
+  EXPECT_EQ(hexField.top, plainAdd.top);
+  EXPECT_EQ(hexField.bottom, plainAdd.bottom);
+  EXPECT_GT(client.right, plainClient.right);
+  EXPECT_GT(client.bottom, plainClient.bottom);
+
+  ASSERT_EQ(ours.size(), 3u + 2u * 28u);  // hex label and field, "System colors:", the rows
+  for (size_t i = 0; i < ours.size(); ++i) {
+    EXPECT_TRUE(Inside(ours[i], client))
+        << "own control " << i << " outside the dialog: (" << ours[i].left << "," << ours[i].top
+        << ")-(" << ours[i].right << "," << ours[i].bottom << ") in " << client.right << "x"
+        << client.bottom;
+    for (size_t j = i + 1; j < ours.size(); ++j) {
+      EXPECT_FALSE(Overlap(ours[i], ours[j])) << "own controls " << i << " and " << j;
+    }
+    for (size_t j = 0; j < theirs.size(); ++j) {
+      EXPECT_FALSE(Overlap(ours[i], theirs[j])) << "own control " << i << " and standard " << j;
+    }
+  }
+  // Every swatch row starts at or right of the standard dialog's former edge.
+  for (size_t i = 2; i < ours.size(); ++i) EXPECT_GE(ours[i].left, plainRight) << i;
+  for (size_t j = 0; j < theirs.size(); ++j) {
+    EXPECT_FALSE(Overlap(add, theirs[j])) << "moved button and standard " << j;
+  }
+  EXPECT_EQ(highlightPixel, GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(infoPixel, GetSysColor(COLOR_INFOBK));
+}
+
+// Pixels on the top edge of the ring 2 pixels outside the swatch that differ from the dialog face.
+int RingPixels(HWND dlg, HWND swatch) {
+  RECT r = ClientRectOf(dlg, swatch);
+  InflateRect(&r, 2, 2);
+  HDC dc = GetDC(dlg);
+  const COLORREF face = GetPixel(dc, r.left + 1, r.top - 3);
+  int n = 0;
+  for (int x = r.left; x < r.right; ++x) n += GetPixel(dc, x, r.top) != face;
+  ReleaseDC(dlg, dc);
+  return n;
+}
+
+TEST(Swatch, FocusRingShownAndRemoved) {
+  int focused = -1, left = -1;
+  Drive([] { return ShowColors(nullptr, 0, nullptr, COLOR_BTNFACE); },
+        [&](HWND dlg) {
+          Pump();
+          HWND face = Swatch(dlg, COLOR_BTNFACE);
+          focused = RingPixels(dlg, face);
+          MoveFocus(dlg, GetDlgItem(dlg, IDOK));
+          Pump();
+          left = RingPixels(dlg, face);
+          PressOk(dlg);
+        });
+  EXPECT_GT(focused, 4);
+  EXPECT_EQ(left, 0);
+}
+
+TEST(Swatch, FocusRingSurvivesARepaintOfTheDialog) {
+  int repainted = -1, left = -1;
+  Drive([] { return ShowColors(nullptr, 0, nullptr, COLOR_BTNFACE); },
+        [&](HWND dlg) {
+          Pump();
+          HWND face = Swatch(dlg, COLOR_BTNFACE);
+          RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+          Pump();
+          repainted = RingPixels(dlg, face);
+          MoveFocus(dlg, GetDlgItem(dlg, IDOK));
+          Pump();
+          left = RingPixels(dlg, face);
+          PressOk(dlg);
+        });
+  EXPECT_GT(repainted, 4) << "the focused swatch lost its ring";
+  EXPECT_EQ(left, 0) << "a ring stayed behind";
+}
+
+// Wine reports the Windows version a program's settings ask for, read when the program starts: a
+// second run of this program with version "nt40" shows what the dialog offers there.
+const char kVersion40Variable[] = "HUEBOX_TESTS_VERSION40";
+
+TEST(Version40, TwentyFiveSwatchesWhenThePlatformReports40) {
+  if (GetEnvironmentVariableA(kVersion40Variable, nullptr, 0) > 0) {
+    OSVERSIONINFOA vi{};
+    vi.dwOSVersionInfoSize = sizeof vi;
+    ASSERT_TRUE(GetVersionExA(&vi));
+    ASSERT_EQ(vi.dwMajorVersion, 4u);
+    ASSERT_EQ(vi.dwMinorVersion, 0u);
+    std::vector<int> indices;
+    Drive([] { return ShowColors(nullptr, 0, nullptr, 26); },
+          [&](HWND dlg) {
+            for (HWND sw : Swatches(dlg)) indices.push_back(SwatchIndex(sw));
+            PressOk(dlg);
+          });
+    const std::vector<int> expected = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                       13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    EXPECT_EQ(indices, expected);
+    return;
+  }
+  if (!UnderWine()) GTEST_SKIP() << "only Wine takes a per-program Windows version";
+  ASSERT_TRUE(SetProgramSetting("", "Version", "nt40"));
+  SetEnvironmentVariableA(kVersion40Variable, "1");
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const int rc = RunChild(std::string("\"") + path + "\" --gtest_filter=Version40.*");
+  SetEnvironmentVariableA(kVersion40Variable, nullptr);
+  SetProgramSetting("", "Version", nullptr);
+  EXPECT_EQ(rc, 0) << "the run reporting version 4.0 failed";
+}
 }  // namespace
 
 // Under Wine without a window manager, closing a top-level window that the X11 driver manages
@@ -503,6 +815,11 @@ TEST(Layout, TwentyEightSwatchesWithTheirLabels) {
 namespace {
 
 const char kChildVariable[] = "HUEBOX_TESTS_CHILD";
+
+bool UnderWine() {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
 
 std::string ProgramName() {
   char path[MAX_PATH] = "";
@@ -549,7 +866,7 @@ int RunChild(const std::string& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (GetEnvironmentVariableA(kChildVariable, nullptr, 0) == 0 &&
+  if (UnderWine() && GetEnvironmentVariableA(kChildVariable, nullptr, 0) == 0 &&
       SetProgramSetting("\\X11 Driver", "Managed", "N")) {
     SetEnvironmentVariableA(kChildVariable, "1");
     return RunChild(GetCommandLineA());
