@@ -6,10 +6,11 @@ Writes, in this folder:
   weave_n.bmp, weave_s.bmp  the pattern bitmaps of the scheme "Weave"
   Blue.bvs, Weave.bvs       the two scheme files (INI, struct values)
   Demo.bvp                  the project file
-  DemoBV.rc                 the output script, in the editor's output format
 
-Run it after changing a colour or an image assignment; the results are
-committed, so building the demo needs nothing but the resource compiler.
+Run it after changing a colour or an image assignment, then write the output
+script with `brisvel-cli build Demo.bvp` (in this folder). The results are
+committed, so building the demo needs nothing but the resource compiler; the
+test demo_output_script checks that DemoBV.rc is what brisvel-cli writes.
 """
 import struct
 
@@ -292,53 +293,7 @@ def write_scheme_files():
             f.write("%d=%s.bvs\n" % (n, name))
 
 
-# ------------------------------------------------------------ output script
-
-def signed(v):
-    return v - (1 << 32) if v >= 0x80000000 else v
-
-
-def value_line(v, comment=None, last=False):
-    return "%d%s%s\r\n" % (signed(v), "L" if last else "L,", comment or "")
-
-
-def scheme_block(name, s):
-    out = []
-    if s["fill"] == 51:
-        out.append('%s_p_n BITMAP DISCARDABLE "%s"\r\n' % (name, s["patterns"][0]))
-        out.append('%s_p_s BITMAP DISCARDABLE "%s"\r\n' % (name, s["patterns"][1]))
-    out.append("%s BVSCHEME {\r\n" % name)
-    out.append("/*    Header section    */ \r\n")
-    out.append(value_line(len(ITEMS), " //count of menu items with bitmaps"))
-    out.append(value_line(s["style"], " //shapes and selections"))
-    out.append(value_line(s["fill"], " //gradient type"))
-    out.append("/*    Colors section    */ \r\n")
-    comments = ["mask color", "menu back color", "selected menu back color", "menu text color",
-                "selected menu text color", "second menu back color for gradient fill",
-                "second selected menu back color for gradient fill", "selected menu frame color",
-                "selected menu bitmap frame color", "menu bitmap back color",
-                "second menu bitmap back color for gradient fill", "selected menu bitmap back color",
-                "second selected menu bitmap back color for gradient fill"]
-    for value, comment in zip(s["colors"], comments):
-        out.append(value_line(value, " //" + comment))
-    if ITEMS:
-        out.append("/*    Menu items section    */ \r\n")
-        for k, (cid, imgs) in enumerate(ITEMS):
-            word = imgs[0] | (imgs[1] << 8) | (imgs[2] << 16) | (imgs[3] << 24)
-            out.append(value_line(cid))
-            out.append(value_line(word, last=(k == len(ITEMS) - 1)))
-    out.append("}\r\n")
-    return "".join(out)
-
-
-def write_output_script():
-    text = "".join(scheme_block(name, s) for name, s in SCHEMES.items())
-    with open("DemoBV.rc", "wb") as f:
-        f.write(text.encode("ascii"))
-
-
 if __name__ == "__main__":
     write_strips()
     write_patterns()
     write_scheme_files()
-    write_output_script()
