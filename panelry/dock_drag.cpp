@@ -21,6 +21,17 @@ RECT FrameToScreen(const Rect& r) {
   return rc;
 }
 
+bool AtItsBand(HWND hwnd) {
+  const DOCKREC* rec = FindRecord(hwnd);
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  MapWindowPoints(nullptr, State().frame, reinterpret_cast<POINT*>(&rc), 2);
+  const Rect& band = rec->rcDock;
+  return rc.left == band.left && rc.top == band.top &&
+         rc.right - rc.left == NonNegative(band.Width()) &&
+         rc.bottom - rc.top == NonNegative(band.Height());
+}
+
 void DropDocked(HWND hwnd) {
   LibraryState& s = State();
   const int32_t kind = s.drop.kind;
@@ -46,8 +57,15 @@ void DropDocked(HWND hwnd) {
     ClearDropState();
     RelayoutFrame();
     s.layoutGuard = true;
+  } else if (s.layoutGuard && !AtItsBand(hwnd)) {
+    // Dropped on its own band, the window belongs where it was. The platform's move
+    // loop can have moved it all the same: a floating window is dragged with its
+    // contents and, docked again on the way, goes on being moved by screen
+    // coordinates. Put it back in its band.
+    s.layoutGuard = false;
+    RelayoutFrame();
+    s.layoutGuard = true;
   }
-  // kDropNone: the outline was the window's own band, so it stays where it is.
 }
 
 void DropFloating(HWND hwnd, const WINDOWPOS& pos) {
