@@ -218,7 +218,8 @@ LRESULT OnCreate(HWND frame) {
 
   LoadLayout();
   for (const Pane& pane : g_state.panes) CheckView(frame, pane, IsWindowVisible(pane.dock) != 0);
-  NewDocument();
+  // The first document waits until the frame has its size and the panes their bands.
+  PostMessageA(frame, WM_COMMAND, kCmdNewWindow, 0);
   return 0;
 }
 

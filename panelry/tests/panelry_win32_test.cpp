@@ -112,6 +112,25 @@ TEST(Layout, BandsInListOrderAndTheRestToTheMdiClient) {
   EXPECT_EQ(notes.size(), 6u);
 }
 
+TEST(Layout, MdiClientWithEdgeAndScrollBarsLeavesNoGaps) {
+  DockHost host(600, 400, WS_HSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE);
+  ASSERT_TRUE(host.ok());
+  HWND x = host.Create(host.MakeContent("x"), DOCK_LEFT, 100, 0, "X");
+  HWND y = host.Create(host.MakeContent("y"), DOCK_TOP, 0, 50, "Y");
+  HWND z = host.Create(host.MakeContent("z"), DOCK_LEFT, 80, 0, "Z");
+  // Scroll bars as a document out of view would bring them.
+  ShowScrollBar(host.mdiClient(), SB_BOTH, TRUE);
+  RECT client;
+  GetClientRect(host.mdiClient(), &client);
+  RECT outer = host.InFrame(host.mdiClient());
+  ASSERT_GE((outer.right - outer.left) - client.right, 16);
+  host.Layout();
+  EXPECT_EQ(host.InFrame(x), R(0, 0, 100, 400));
+  EXPECT_EQ(host.InFrame(y), R(100, 0, 600, 50));
+  EXPECT_EQ(host.InFrame(z), R(100, 50, 180, 400));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(180, 50, 600, 400));
+}
+
 TEST(Layout, HiddenAndFloatingWindowsTakeNoBand) {
   DockHost host(600, 400);
   ASSERT_TRUE(host.ok());
