@@ -71,11 +71,17 @@ void DropDocked(HWND hwnd) {
 void DropFloating(HWND hwnd, const WINDOWPOS& pos) {
   LibraryState& s = State();
   if (s.drop.kind == kDropFloat) {
+    // A move that keeps the size (or a size that keeps the place) says so in the
+    // flags; the other fields are then not the window's.
     DOCKREC* rec = FindRecord(hwnd);
-    rec->xFloat = pos.x;
-    rec->yFloat = pos.y;
-    rec->cxFloat = pos.cx;
-    rec->cyFloat = pos.cy;
+    if (!(pos.flags & SWP_NOMOVE)) {
+      rec->xFloat = pos.x;
+      rec->yFloat = pos.y;
+    }
+    if (!(pos.flags & SWP_NOSIZE)) {
+      rec->cxFloat = pos.cx;
+      rec->cyFloat = pos.cy;
+    }
     return;
   }
   if (!s.layoutGuard) return;
@@ -145,6 +151,13 @@ LRESULT OnMoving(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnWindowPosChanged(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   LibraryState& s = State();
+  // A window moved in the middle of a hover, resize or close-box press ends that
+  // gesture; the capture it took and the sizer bar go with it, or the mouse would
+  // stay captured by this window.
+  if ((s.gesture.sizing || s.gesture.closePressed) && GetCapture() == hwnd) {
+    ShowWindow(s.sizer, SW_HIDE);
+    ReleaseCapture();
+  }
   s.gesture.dragPending = false;
   s.gesture.sizing = false;
   s.gesture.closePressed = false;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "dock_geometry.h"
 #include "dock_host.h"
 #include "panelry.h"
 
@@ -35,6 +36,18 @@ LONG Style(HWND hwnd) { return GetWindowLongA(hwnd, GWL_STYLE); }
 LONG ExStyle(HWND hwnd) { return GetWindowLongA(hwnd, GWL_EXSTYLE); }
 
 // --- the export ------------------------------------------------------------
+
+TEST(Geometry, MulDivAgreesWithThePlatform) {
+  const int values[] = {0, 1, -1, 2, -2, 3, 7, 50, 99, 100, 101, 250, -250, 380, 65535, -65536,
+                        2000000000, -2000000000};
+  for (int a : values) {
+    for (int b : values) {
+      for (int c : values) {
+        ASSERT_EQ(panelry::MulDiv(a, b, c), ::MulDiv(a, b, c)) << a << " * " << b << " / " << c;
+      }
+    }
+  }
+}
 
 TEST(Export, PlainNameStandardCallAndClasses) {
   DockHost host(600, 400);
@@ -515,6 +528,26 @@ TEST(Gestures, HoverAlternatesAndAPressWithTheArrowStartsADrag) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST(Gestures, ALayoutPassEndsAHoverAndGivesTheMouseBack) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND bottom = host.Create(host.MakeContent("b"), DOCK_BOTTOM, 0, 100, "Bottom");
+  host.Layout();
+  SendMessageA(bottom, WM_MOUSEMOVE, 0, At(50, 1));
+  ASSERT_EQ(GetCapture(), bottom);
+  // The host re-lays out (a frame resize, a pane shown from the keyboard) while the
+  // mouse rests on the edge.
+  RECT wr;
+  GetWindowRect(host.frame(), &wr);
+  SetWindowPos(host.frame(), nullptr, 0, 0, wr.right - wr.left + 10, wr.bottom - wr.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(GetCapture(), nullptr);
+  // The next press is no resize: it leaves the band as it is.
+  SendMessageA(bottom, WM_LBUTTONDOWN, MK_LBUTTON, At(50, 1));
+  SendMessageA(bottom, WM_LBUTTONUP, 0, At(50, -60));
+  EXPECT_EQ(PlacementOf(bottom).cyDock, 100);
+}
+
 TEST(Gestures, DoubleClickFloatsAndDocksBack) {
   DockHost host(600, 400);
   ASSERT_TRUE(host.ok());
@@ -730,6 +763,20 @@ TEST_F(DragDrop, AwayFromAllBandsFloatsAtTheCursor) {
   EXPECT_EQ(p.cxFloat, 280);
   EXPECT_EQ(p.cyFloat, 140);
   EXPECT_EQ(p.fDocked, 0);
+
+  // A move that keeps the size need not carry it: the record may hold what the
+  // caller of SetWindowPos passed (this platform happens to fill it in). The two
+  // internal flags say the client area kept its size, so no WM_SIZE follows.
+  MoveStep(host.frame(), c, 300, 210);
+  const UINT kNoClientSize = 0x0800, kNoClientMove = 0x1000;
+  WINDOWPOS moved{c,   nullptr, 340, 230, 0, 0,
+                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE | kNoClientSize | kNoClientMove};
+  SendMessageA(c, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&moved));
+  p = PlacementOf(c);
+  EXPECT_EQ(p.xFloat, 340);
+  EXPECT_EQ(p.yFloat, 230);
+  EXPECT_EQ(p.cxFloat, 280);
+  EXPECT_EQ(p.cyFloat, 140);
 
   // Over its former band it docks back there, at its old place in the list.
   outline = MoveStep(host.frame(), c, 300, 390);
