@@ -170,6 +170,9 @@ LRESULT OnWindowPosChanged(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         DropFloating(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
       }
     }
+    // The move loop swallowed the release that would have given the user's drag
+    // setting back; a drop that places nothing must not leave it switched off.
+    RestoreDragSetting();
   }
   return DefWindowProcA(hwnd, WM_WINDOWPOSCHANGED, wParam, lParam);
 }

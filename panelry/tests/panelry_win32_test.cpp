@@ -620,7 +620,12 @@ void Drop(HWND dock) {
   SendMessageA(dock, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 
-class DragDrop : public ::testing::Test {
+// The user's drag setting as the library finds it when it loads.
+struct FullWindowDragOn {
+  FullWindowDragOn() { SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0); }
+};
+
+class DragDrop : public ::testing::Test, private FullWindowDragOn {
  protected:
   // A toolbar band, A at the left, B at the right, C at the bottom:
   //   bar (0,0,600,30), A (0,30,100,400), B (480,30,600,400), C (100,320,480,400),
@@ -665,6 +670,7 @@ TEST_F(DragDrop, CornerOfLeftAndTopGoesLeft) {
 
 TEST_F(DragDrop, IntoTheTopBandAndOntoItsOwnBand) {
   Press(c);
+  EXPECT_FALSE(DragFullWindows());
   RECT outline = MoveStep(host.frame(), c, 300, 40);
   EXPECT_EQ(outline, ScreenRect(host.frame(), R(100, 30, 480, 110)));
   // Back over its own band before the release: nothing changes.
@@ -674,6 +680,7 @@ TEST_F(DragDrop, IntoTheTopBandAndOntoItsOwnBand) {
   EXPECT_EQ(PlacementOf(c).nSide, DWORD(DOCK_BOTTOM));
   EXPECT_EQ(host.InFrame(c), R(100, 320, 480, 400));
   EXPECT_EQ(host.TakeNotifications().size(), 0u);
+  EXPECT_TRUE(DragFullWindows());  // given back although nothing was placed
 
   Press(c);
   MoveStep(host.frame(), c, 300, 40);
