@@ -1,8 +1,7 @@
 #include "rcscript/defines.h"
 
-#include <set>
-
 #include "base/numbers.h"
+#include "rcscript/defines_internal.h"
 #include "rcscript/script_text.h"
 #include "rcscript/tokens.h"
 
@@ -25,64 +24,99 @@ bool SameName(std::string_view a, std::string_view b) { return TokenIs(a, b); }
 
 void DefineTable::Add(std::string_view name, std::uint32_t value) {
   if (name.size() > kMaxTokenLength) name = name.substr(0, kMaxTokenLength);
-  Entry e{value, static_cast<std::uint32_t>(names_.size()), static_cast<std::uint32_t>(name.size()),
-          HashName(name)};
+  entries_.push_back(Entry{value, static_cast<std::uint32_t>(names_.size()),
+                           static_cast<std::uint32_t>(name.size()), HashName(name)});
   names_.append(name.data(), name.size());
-  entries_.push_back(e);
-  if ((entries_.size() + 1) * 2 > slots_.size()) {
-    Rehash(slots_.empty() ? 64 : slots_.size() * 2);
-    return;  // the rehash placed the new entry too
-  }
-  std::size_t slot = Slot(name, e.hash);
-  // Only the first entry of a name is reachable: later ones stay in the list
-  // (in script order) but never replace it.
-  if (slots_[slot] == 0) slots_[slot] = static_cast<std::uint32_t>(entries_.size());
 }
 
 std::size_t DefineTable::Slot(std::string_view name, std::uint32_t hash) const {
   std::size_t mask = slots_.size() - 1;
   std::size_t slot = hash & mask;
   for (;;) {
-    std::uint32_t index = slots_[slot];
-    if (index == 0) return slot;
-    const Entry& e = entries_[index - 1];
-    if (e.hash == hash && SameName(std::string_view(names_).substr(e.nameOffset, e.nameLength), name))
+    std::uint64_t s = slots_[slot];
+    if (s == 0) return slot;
+    if (static_cast<std::uint32_t>(s >> 32) == hash && SameName(NameOf(entries_[static_cast<std::uint32_t>(s) - 1]), name))
       return slot;
     slot = (slot + 1) & mask;
   }
 }
 
-void DefineTable::Rehash(std::size_t slotCount) {
-  slots_.assign(slotCount, 0);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    std::size_t slot = Slot(std::string_view(names_).substr(e.nameOffset, e.nameLength), e.hash);
-    if (slots_[slot] == 0) slots_[slot] = static_cast<std::uint32_t>(i + 1);
+void DefineTable::Insert(std::uint32_t index) const {
+  const Entry& e = entries_[index];
+  std::size_t slot = Slot(NameOf(e), e.hash);
+  // Only the first entry of a name is reachable: later ones stay in the list
+  // (in script order) but never replace it.
+  if (slots_[slot] == 0) slots_[slot] = (static_cast<std::uint64_t>(e.hash) << 32) | (index + 1u);
+}
+
+void DefineTable::IndexNewEntries() const {
+  if (indexed_ == entries_.size()) return;
+  if ((entries_.size() + 1) * 2 > slots_.size()) {
+    std::size_t count = 64;
+    while (count < (entries_.size() + 1) * 2) count *= 2;
+    slots_.assign(count, 0);
+    indexed_ = 0;
   }
+  // Slots are far apart in memory: ask for the slot of an entry a little
+  // ahead while this one is placed.
+  const std::size_t mask = slots_.size() - 1;
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t i = indexed_; i < entries_.size(); ++i) {
+    if (i + kAhead < entries_.size()) __builtin_prefetch(&slots_[entries_[i + kAhead].hash & mask]);
+    Insert(static_cast<std::uint32_t>(i));
+  }
+  indexed_ = entries_.size();
 }
 
 std::uint32_t DefineTable::Find(std::string_view name) const {
   if (entries_.empty()) return 0;
+  IndexNewEntries();
   if (name.size() > kMaxTokenLength) name = name.substr(0, kMaxTokenLength);
-  std::uint32_t index = slots_[Slot(name, HashName(name))];
-  return index == 0 ? 0 : entries_[index - 1].value;
+  std::uint64_t s = slots_[Slot(name, HashName(name))];
+  return s == 0 ? 0 : entries_[static_cast<std::uint32_t>(s) - 1].value;
 }
 
 bool DefineTable::Contains(std::string_view name) const {
   if (entries_.empty()) return false;
+  IndexNewEntries();
   if (name.size() > kMaxTokenLength) name = name.substr(0, kMaxTokenLength);
   return slots_[Slot(name, HashName(name))] != 0;
 }
 
+void DefineTable::FindMany(const std::vector<std::string_view>& names, std::vector<std::uint32_t>* values) const {
+  values->assign(names.size(), 0);
+  if (entries_.empty()) return;
+  IndexNewEntries();
+  std::vector<std::uint32_t> hashes(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string_view n = names[i].size() > kMaxTokenLength ? names[i].substr(0, kMaxTokenLength) : names[i];
+    hashes[i] = HashName(n);
+  }
+  const std::size_t mask = slots_.size() - 1;
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i + kAhead < names.size()) __builtin_prefetch(&slots_[hashes[i + kAhead] & mask]);
+    std::string_view n = names[i].size() > kMaxTokenLength ? names[i].substr(0, kMaxTokenLength) : names[i];
+    std::uint64_t s = slots_[Slot(n, hashes[i])];
+    (*values)[i] = s == 0 ? 0 : entries_[static_cast<std::uint32_t>(s) - 1].value;
+  }
+}
+
 DefineEntry DefineTable::operator[](std::size_t i) const {
   const Entry& e = entries_[i];
-  return DefineEntry{e.value, std::string_view(names_).substr(e.nameOffset, e.nameLength)};
+  return DefineEntry{e.value, NameOf(e)};
+}
+
+void DefineTable::reserve(std::size_t entries, std::size_t nameBytes) {
+  entries_.reserve(entries);
+  names_.reserve(nameBytes);
 }
 
 void DefineTable::clear() {
   entries_.clear();
   names_.clear();
   slots_.clear();
+  indexed_ = 0;
 }
 
 std::uint32_t FindDefine(const DefineTable& defines, std::string_view name) { return defines.Find(name); }
@@ -95,48 +129,56 @@ std::uint32_t DefineValue(std::string_view token) {
 
 namespace {
 
-struct IncludeWalk {
-  const IncludeReader* readFile;
-  std::set<std::string> seen;  // normalised paths of every file read so far
-};
-
 void ReadDefinesFrom(std::string_view script, DefineTable& defines, const std::string& scriptPath,
-                     IncludeWalk* walk, int depth) {
+                     const IncludeReader* readFile, IncludeWalk* walk, int depth) {
   std::size_t pos = 0;
   while (pos < script.size()) {
     Token t = NextToken(script, pos);
     pos = t.next;
+    // Nearly every token is something else: look no further than its start.
+    if (t.text.size() < 7 || t.text[0] != '#') continue;
     if (TokenIs(t.text, "#define")) {
       Token name = NextToken(script, pos);
       Token value = NextToken(script, name.next);
       defines.Add(name.text, DefineValue(value.text));
       pos = value.next;
-    } else if (walk != nullptr && TokenIs(t.text, "#include")) {
+    } else if (readFile != nullptr && TokenIs(t.text, "#include")) {
       Token file = NextToken(script, pos);
       // Only the quoted form names the project's own headers; <windows.h> and
       // its kind belong to the compiler and are left alone.
       if (!file.quoted || file.text.empty()) continue;
       pos = file.next;
-      if (depth >= kMaxIncludeDepth) continue;
-      std::string path = IncludePath(scriptPath, file.text);
-      if (!walk->seen.insert(PathKey(path)).second) continue;
-      std::string bytes;
-      if (!(*walk->readFile)(path, &bytes)) continue;
-      std::string text = ScriptTextFromBytes(std::move(bytes));
-      ReadDefinesFrom(text, defines, path, walk, depth + 1);
+      ReadIncludedDefines(file.text, scriptPath, readFile, defines, walk, depth);
     }
   }
 }
 
 }  // namespace
 
+void ReadIncludedDefines(std::string_view name, const std::string& includingPath, const IncludeReader* readFile,
+                         DefineTable& defines, IncludeWalk* walk, int depth) {
+  if (depth >= kMaxIncludeDepth || walk->filesRead >= kMaxIncludeFiles) return;
+  std::string path = IncludePath(includingPath, name);
+  if (!walk->seen.insert(PathKey(path)).second) return;
+  std::string bytes;
+  ++walk->filesRead;  // a failed attempt costs as much as a read, so it counts too
+  if (!(*readFile)(path, &bytes)) return;
+  walk->bytesRead += bytes.size();
+  if (walk->bytesRead > kMaxIncludeBytes) {
+    walk->filesRead = kMaxIncludeFiles;  // the budget is spent: read no more
+    return;
+  }
+  std::string text = ScriptTextFromBytes(std::move(bytes));
+  ReadDefinesFrom(text, defines, path, readFile, walk, depth + 1);
+}
+
 void ReadDefines(std::string_view script, DefineTable& defines) {
-  ReadDefinesFrom(script, defines, std::string(), nullptr, 0);
+  ReadDefinesFrom(script, defines, std::string(), nullptr, nullptr, 0);
 }
 
 void ReadDefines(std::string_view script, DefineTable& defines, const std::string& scriptPath,
                  const IncludeReader& readFile) {
-  IncludeWalk walk{&readFile, {}};
+  IncludeWalk walk;
   walk.seen.insert(PathKey(scriptPath));
-  ReadDefinesFrom(script, defines, scriptPath, &walk, 0);
+  ReadDefinesFrom(script, defines, scriptPath, &readFile, &walk, 0);
 }

@@ -24,11 +24,15 @@ class DefineTable {
   // regard to case), or 0 when there is none.
   std::uint32_t Find(std::string_view name) const;
   bool Contains(std::string_view name) const;
+  // Find for many names at once: values[i] for names[i]. Much faster than
+  // one call per name on large tables, as it overlaps the memory accesses.
+  void FindMany(const std::vector<std::string_view>& names, std::vector<std::uint32_t>* values) const;
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   DefineEntry operator[](std::size_t i) const;
   void clear();
+  void reserve(std::size_t entries, std::size_t nameBytes);
 
  private:
   struct Entry {
@@ -37,12 +41,20 @@ class DefineTable {
     std::uint32_t nameLength;
     std::uint32_t hash;
   };
+  // Entries are hashed on the first look-up after they were added, all at
+  // once, so that reading a script's defines costs one pass over the table.
+  void IndexNewEntries() const;
+  void Insert(std::uint32_t index) const;
   std::size_t Slot(std::string_view name, std::uint32_t hash) const;
-  void Rehash(std::size_t slotCount);
+  std::string_view NameOf(const Entry& e) const { return std::string_view(names_).substr(e.nameOffset, e.nameLength); }
 
   std::vector<Entry> entries_;
-  std::string names_;                 // every name, one after the other
-  std::vector<std::uint32_t> slots_;  // open addressing: entry index + 1, 0 when free
+  std::string names_;  // every name, one after the other
+  // Open addressing; each slot holds the name's hash (high half) and the
+  // entry index + 1 (low half, 0 when free), so that a probe that does not
+  // match never touches the entries or the names.
+  mutable std::vector<std::uint64_t> slots_;
+  mutable std::size_t indexed_ = 0;
 };
 
 std::uint32_t FindDefine(const DefineTable& defines, std::string_view name);
@@ -56,6 +68,11 @@ using IncludeReader = std::function<bool(const std::string& path, std::string* b
 
 // How deep "#include" files may nest; deeper ones are not read.
 constexpr int kMaxIncludeDepth = 16;
+// How many included files one script may read in all, and how many bytes.
+// Paths that grow with every level ("sub/x.h" including "sub/x.h" through a
+// folder link) would otherwise make the work grow exponentially with depth.
+constexpr int kMaxIncludeFiles = 256;
+constexpr std::uint64_t kMaxIncludeBytes = 512ull * 1024 * 1024;
 
 // Appends the script's "#define name value" entries to the table.
 void ReadDefines(std::string_view script, DefineTable& defines);

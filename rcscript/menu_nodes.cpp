@@ -13,6 +13,24 @@ void NodeList::clear() {
   indexed_ = 0;
 }
 
+void NodeList::SetId(std::size_t i, std::uint32_t id) {
+  nodes_[i].id = id;
+  firstById_.clear();
+  indexed_ = 0;
+}
+
+void NodeList::RemoveZeroIds(std::size_t from) {
+  std::size_t out = from;
+  for (std::size_t i = from; i < nodes_.size(); ++i) {
+    if (nodes_[i].id == 0) continue;
+    if (out != i) nodes_[out] = std::move(nodes_[i]);
+    ++out;
+  }
+  nodes_.resize(out);
+  firstById_.clear();
+  indexed_ = 0;
+}
+
 std::ptrdiff_t NodeList::FirstWithId(std::uint32_t id) const {
   for (; indexed_ < nodes_.size(); ++indexed_) {
     firstById_.emplace(nodes_[indexed_].id, static_cast<std::uint32_t>(indexed_));

@@ -32,6 +32,12 @@ class NodeList {
   std::vector<MenuTreeNode>::const_iterator begin() const { return nodes_.begin(); }
   std::vector<MenuTreeNode>::const_iterator end() const { return nodes_.end(); }
   void clear();
+  void reserve(std::size_t count) { nodes_.reserve(count); }
+
+  // For loaders that learn an entry's id after appending it.
+  void SetId(std::size_t i, std::uint32_t id);
+  // Drops the entries from index `from` on whose id is 0, keeping the order.
+  void RemoveZeroIds(std::size_t from);
 
   // Index of the first entry with this id, or -1.
   std::ptrdiff_t FirstWithId(std::uint32_t id) const;

@@ -1,12 +1,16 @@
 #include "rcscript/menu_parser.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/numbers.h"
+#include "rcscript/defines_internal.h"
+#include "rcscript/script_text.h"
 #include "rcscript/tokens.h"
 
 namespace {
 
 bool IsOpen(std::string_view t) { return TokenIs(t, "BEGIN") || t == "{"; }
-bool IsClose(std::string_view t) { return TokenIs(t, "END") || t == "}"; }
 
 }  // namespace
 
@@ -17,62 +21,216 @@ std::uint32_t ResolveMenuId(std::string_view token, const DefineTable& defines) 
   return defines.empty() ? 0 : defines.Find(token);
 }
 
-void ParseMenus(std::string_view script, const DefineTable& defines, NodeList& nodes) {
-  std::size_t pos = 0;
-  std::int32_t level = 0;
-  const std::size_t size = script.size();
-  while (pos < size) {
-    Token t = NextToken(script, pos);
-    std::size_t q = t.next;
-    std::string_view text = t.text;
-    if (text.empty()) {  // a comment, an empty quoted text or the end
-      pos = q;
-      continue;
-    }
+namespace {
 
-    if (TokenIs(text, "MENU") || TokenIs(text, "MENUEX")) {
-      std::string_view u = NextToken(script, q).text;
+// What a token is to the parser. Most tokens of a script are none of these,
+// so the length is looked at first.
+enum class Keyword { kNone, kMenu, kOpen, kClose, kPopup, kMenuItem };
+
+inline Keyword Classify(std::string_view t) {
+  switch (t.size()) {
+    case 1:
+      if (t[0] == '{') return Keyword::kOpen;
+      if (t[0] == '}') return Keyword::kClose;
+      return Keyword::kNone;
+    case 3:
+      return TokenIs(t, "END") ? Keyword::kClose : Keyword::kNone;
+    case 4:
+      return TokenIs(t, "MENU") ? Keyword::kMenu : Keyword::kNone;
+    case 5:
+      if (TokenIs(t, "BEGIN")) return Keyword::kOpen;
+      if (TokenIs(t, "POPUP")) return Keyword::kPopup;
+      return Keyword::kNone;
+    case 6:
+      return TokenIs(t, "MENUEX") ? Keyword::kMenu : Keyword::kNone;
+    case 8:
+      return TokenIs(t, "MENUITEM") ? Keyword::kMenuItem : Keyword::kNone;
+    default:
+      return Keyword::kNone;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The scanner as the menu parser walks it. The parser consumes the tokens of
+// the text one after the other (and looks ahead without consuming); Observer
+// sees every consumed token once, in order, as ReadDefines would.
+template <typename Observer>
+class TokenWalk {
+ public:
+  TokenWalk(std::string_view script, Observer& observer) : script_(script), observer_(observer) {}
+  bool More() const { return pos_ < script_.size(); }
+  Token Take() {
+    Token t = NextToken(script_, pos_);
+    pos_ = t.next;
+    observer_.Consumed(t);
+    return t;
+  }
+  std::string_view Peek() const { return NextToken(script_, pos_).text; }
+  std::size_t pos() const { return pos_; }
+
+ private:
+  std::string_view script_;
+  Observer& observer_;
+  std::size_t pos_ = 0;
+};
+
+struct NoObserver {
+  void Consumed(const Token&) {}
+};
+
+// Ids are resolved at once (ParseMenus) or later (the one-pass loader); the
+// walk over the statements is the same for both.
+template <typename Observer, typename AddItem>
+void WalkMenus(std::string_view script, Observer& observer, NodeList& nodes, AddItem addItem) {
+  TokenWalk<Observer> walk(script, observer);
+  std::int32_t level = 0;
+  while (walk.More()) {
+    Token t = walk.Take();
+    Keyword keyword = Classify(t.text);
+    if (keyword == Keyword::kNone) continue;
+
+    if (keyword == Keyword::kMenu) {
+      // A menu opens only where MENU or MENUEX is followed directly by one of
+      // these; elsewhere (a dialog's MENU option, MENU PRELOAD) it is skipped.
+      std::string_view u = walk.Peek();
       if (TokenIs(u, "DISCARDABLE") || IsOpen(u)) {
         level = 0;
         AddMenuNode(nodes, WordBefore(script, t.start), POPUP_ID, 0, true);
       }
-      pos = q;
       continue;
     }
-    if (IsOpen(text)) {
+    if (keyword == Keyword::kOpen) {
       ++level;
-      pos = q;
       continue;
     }
-    if (IsClose(text)) {
+    if (keyword == Keyword::kClose) {
       --level;
-      pos = q;
       continue;
     }
 
-    bool isPopup = false;
-    if (TokenIs(text, "POPUP")) {
-      Token x = NextToken(script, q);
-      std::string_view y = NextToken(script, x.next).text;
-      if (IsOpen(y)) {
+    if (keyword == Keyword::kPopup) {
+      Token x = walk.Take();
+      // Y, the token after the text, is looked at without being consumed.
+      if (IsOpen(walk.Peek())) {
         AddMenuNode(nodes, x.text, POPUP_ID, level, true);
-        pos = x.next;
         continue;
       }
-      isPopup = true;  // the MENUEX form: POPUP "text", id, ...
-    } else if (!TokenIs(text, "MENUITEM")) {
-      pos = q;
+      // The MENUEX form, POPUP "text", id, ...: read on as for a MENUITEM.
+      if (TokenIs(x.text, "SEPARATOR")) continue;
+      Token idToken = walk.Take();
+      addItem(x.text, idToken.text, level, true);
       continue;
     }
 
-    Token x = NextToken(script, q);
-    if (TokenIs(x.text, "SEPARATOR")) {
-      pos = x.next;
-      continue;
-    }
-    Token idToken = NextToken(script, x.next);
-    std::uint32_t id = ResolveMenuId(idToken.text, defines);
-    if (id != 0) AddMenuNode(nodes, x.text, id, level, isPopup);
-    pos = idToken.next;
+    Token x = walk.Take();
+    if (TokenIs(x.text, "SEPARATOR")) continue;
+    Token idToken = walk.Take();
+    addItem(x.text, idToken.text, level, false);
   }
+}
+
+}  // namespace
+
+void ParseMenus(std::string_view script, const DefineTable& defines, NodeList& nodes) {
+  NoObserver none;
+  WalkMenus(script, none, nodes, [&](std::string_view text, std::string_view idText, std::int32_t level, bool isPopup) {
+    std::uint32_t id = ResolveMenuId(idText, defines);
+    if (id != 0) AddMenuNode(nodes, text, id, level, isPopup);
+  });
+}
+
+namespace {
+
+// ReadDefines as a machine fed one token at a time.
+class DefineReader {
+ public:
+  DefineReader(DefineTable& defines, const std::string& scriptPath, const IncludeReader* readFile)
+      : defines_(defines), scriptPath_(scriptPath), readFile_(readFile) {
+    if (readFile_) walk_.seen.insert(PathKey(scriptPath));
+  }
+
+  void Consumed(const Token& t) {
+    switch (state_) {
+      case State::kIdle:
+        if (t.text.size() < 7 || t.text[0] != '#') return;
+        if (TokenIs(t.text, "#define")) {
+          state_ = State::kName;
+        } else if (readFile_ && TokenIs(t.text, "#include")) {
+          state_ = State::kFile;
+        }
+        return;
+      case State::kName:
+        name_ = t.text;
+        state_ = State::kValue;
+        return;
+      case State::kValue:
+        defines_.Add(name_, DefineValue(t.text));
+        state_ = State::kIdle;
+        return;
+      case State::kFile:
+        state_ = State::kIdle;
+        if (!t.quoted || t.text.empty()) {
+          Consumed(t);  // not a file name: an ordinary token after all
+          return;
+        }
+        ReadIncludedDefines(t.text, scriptPath_, readFile_, defines_, &walk_, 0);
+        return;
+    }
+  }
+
+  // A #define cut off by the end of the text still counts, with what is missing empty.
+  void Finish() {
+    if (state_ == State::kName) defines_.Add(std::string_view(), 0);
+    if (state_ == State::kValue) defines_.Add(name_, 0);
+    state_ = State::kIdle;
+  }
+
+ private:
+  enum class State { kIdle, kName, kValue, kFile };
+  DefineTable& defines_;
+  const std::string& scriptPath_;
+  const IncludeReader* readFile_;
+  IncludeWalk walk_;
+  State state_ = State::kIdle;
+  std::string_view name_;
+};
+
+}  // namespace
+
+void ReadDefinesAndParseMenus(std::string_view script, const std::string& scriptPath, const IncludeReader* readFile,
+                              DefineTable& defines, NodeList& nodes) {
+  // Room for what a script of this size typically holds, so that the lists
+  // do not move themselves while they grow; the part never used is address
+  // space only. Capped, for the sake of 32-bit processes.
+  std::size_t expected = std::min<std::size_t>(script.size() / 96, 1u << 20);
+  nodes.reserve(nodes.size() + expected);
+  defines.reserve(defines.size() + expected, expected * 16);
+
+  DefineReader reader(defines, scriptPath, readFile);
+  // Entries whose id is a name wait, with id 0, until every define is known.
+  std::vector<std::size_t> waiting;
+  std::vector<std::string_view> waitingNames;
+  std::size_t first = nodes.size();
+  WalkMenus(script, reader, nodes, [&](std::string_view text, std::string_view idText, std::int32_t level, bool isPopup) {
+    std::uint32_t id = 0;
+    if (IsAllDigits(idText)) {
+      id = DecimalToInt(idText);
+    } else if (!ParseCInteger(idText, &id)) {
+      waiting.push_back(nodes.size());
+      waitingNames.push_back(idText);
+      AddMenuNode(nodes, text, 0, level, isPopup);
+      return;
+    }
+    if (id != 0) AddMenuNode(nodes, text, id, level, isPopup);
+  });
+  reader.Finish();
+
+  std::vector<std::uint32_t> ids;
+  defines.FindMany(waitingNames, &ids);
+  for (std::size_t i = 0; i < waiting.size(); ++i) nodes.SetId(waiting[i], ids[i]);
+  // Names that stood for nothing (or for 0) make no entry, as ParseMenus has it.
+  if (!waiting.empty()) nodes.RemoveZeroIds(first);
 }

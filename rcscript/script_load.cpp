@@ -17,8 +17,7 @@ void LoadMenuScriptBytes(std::string bytes, const std::string& path, const Inclu
   std::string text = ScriptTextFromBytes(std::move(bytes));
   DefineTable local;
   DefineTable& table = defines ? *defines : local;
-  ReadDefines(text, table, path, readFile);
-  ParseMenus(text, table, nodes);
+  ReadDefinesAndParseMenus(text, path, &readFile, table, nodes);
 }
 
 FileReadStatus LoadMenuScriptFile(const std::string& path, NodeList& nodes, DefineTable* defines) {

@@ -3,7 +3,9 @@
 // the menu parser needs them, and never fails.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -19,13 +21,13 @@ struct Token {
 };
 
 // Comma, '|', tab, line feed, carriage return, space and NUL.
-bool IsSeparator(unsigned char c);
+inline bool IsSeparator(unsigned char c);
 
 // The token that starts at or after pos. pos may be anywhere up to script.size().
-Token NextToken(std::string_view script, std::size_t pos);
+inline Token NextToken(std::string_view script, std::size_t pos);
 
 // Whole-token comparison with a keyword, letters without regard to case.
-bool TokenIs(std::string_view token, std::string_view keyword);
+inline bool TokenIs(std::string_view token, std::string_view keyword);
 
 // The name written just before the keyword that starts at keywordStart:
 // "IDR_MAIN MENU" and "\"IDR_MAIN\" MENU" both give IDR_MAIN; empty when
@@ -35,3 +37,95 @@ std::string_view WordBefore(std::string_view script, std::size_t keywordStart);
 // A menu text as the tree shows it: every '&' dropped, cut at the "\t" that
 // introduces the accelerator text.
 std::string CleanMenuText(std::string_view token);
+
+// ---------------------------------------------------------------------------
+// The scanner runs over every byte of a script twice; it is inline so that the
+// parser's loops keep it in registers.
+
+namespace rcscript_detail {
+
+constexpr std::array<bool, 256> MakeSeparatorTable() {
+  std::array<bool, 256> table{};
+  table[static_cast<unsigned char>(',')] = true;
+  table[static_cast<unsigned char>('|')] = true;
+  table[9] = table[10] = table[13] = table[32] = table[0] = true;
+  return table;
+}
+
+inline constexpr std::array<bool, 256> kSeparator = MakeSeparatorTable();
+
+inline bool Sep(char c) { return kSeparator[static_cast<unsigned char>(c)]; }
+
+inline char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+inline std::string_view Cut(std::string_view s) {
+  return s.size() > kMaxTokenLength ? s.substr(0, kMaxTokenLength) : s;
+}
+
+}  // namespace rcscript_detail
+
+inline bool IsSeparator(unsigned char c) { return rcscript_detail::kSeparator[c]; }
+
+inline Token NextToken(std::string_view script, std::size_t pos) {
+  using rcscript_detail::Cut;
+  using rcscript_detail::Sep;
+  const char* data = script.data();
+  const std::size_t size = script.size();
+  Token token;
+  while (pos < size && Sep(data[pos])) ++pos;
+  token.start = pos;
+  if (pos >= size) {
+    token.start = token.next = size;
+    return token;
+  }
+
+  char c = data[pos];
+  if (c == '"') {
+    // No escapes inside: the next quote ends the text, so a doubled quote
+    // ends it too and opens a new one.
+    const void* close = std::memchr(data + pos + 1, '"', size - pos - 1);
+    std::size_t end = close ? static_cast<std::size_t>(static_cast<const char*>(close) - data) : size;
+    token.text = Cut(script.substr(pos + 1, end - pos - 1));
+    token.quoted = true;
+    token.next = close ? end + 1 : size;
+    return token;
+  }
+  if (c == ';' || (c == '/' && pos + 1 < size && data[pos + 1] == '/')) {
+    std::size_t end = pos + 1;
+    while (end < size && data[end] != '\r' && data[end] != '\n') ++end;
+    token.next = end < size ? end + 1 : size;
+    return token;
+  }
+  if (c == '/' && pos + 1 < size && data[pos + 1] == '*') {
+    std::size_t from = pos + 2;
+    for (;;) {
+      const void* star = from < size ? std::memchr(data + from, '*', size - from) : nullptr;
+      if (star == nullptr) {
+        token.next = size;
+        break;
+      }
+      std::size_t at = static_cast<std::size_t>(static_cast<const char*>(star) - data);
+      if (at + 1 < size && data[at + 1] == '/') {
+        token.next = at + 2;
+        break;
+      }
+      from = at + 1;
+    }
+    return token;
+  }
+
+  std::size_t end = pos + 1;
+  while (end < size && !Sep(data[end])) ++end;
+  token.text = Cut(std::string_view(data + pos, end - pos));
+  token.next = end < size ? end + 1 : size;
+  return token;
+}
+
+inline bool TokenIs(std::string_view token, std::string_view keyword) {
+  using rcscript_detail::Upper;
+  if (token.size() != keyword.size()) return false;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (Upper(token[i]) != Upper(keyword[i])) return false;
+  }
+  return true;
+}

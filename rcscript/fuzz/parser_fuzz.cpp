@@ -41,6 +41,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   NodeList nodes;
   DefineTable defines;
   LoadMenuScriptBytes(bytes, "fuzz/app.rc", sameAgain, nodes, &defines);
+
+  // The one-pass loader must agree with ReadDefines followed by ParseMenus.
+  std::string text = ScriptTextFromBytes(bytes);
+  DefineTable twoPassDefines;
+  ReadDefines(text, twoPassDefines, "fuzz/app.rc", sameAgain);
+  NodeList twoPassNodes;
+  ParseMenus(text, twoPassDefines, twoPassNodes);
+  if (twoPassDefines.size() != defines.size() || twoPassNodes.size() != nodes.size()) __builtin_trap();
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const MenuTreeNode& a = nodes[i];
+    const MenuTreeNode& b = twoPassNodes[i];
+    if (a.id != b.id || a.level != b.level || a.isPopup != b.isPopup || a.text != b.text) __builtin_trap();
+  }
+  for (std::size_t i = 0; i < defines.size(); ++i) {
+    if (defines[i].value != twoPassDefines[i].value || defines[i].name != twoPassDefines[i].name) __builtin_trap();
+  }
   for (const MenuTreeNode& n : nodes) {
     if (n.id == 0 || n.text.size() > kMaxTokenLength) __builtin_trap();
     IsAssignableItem(nodes, n.id);

@@ -21,11 +21,18 @@ std::string Render(const NodeList& nodes) {
   return out;
 }
 
+// ReadDefines then ParseMenus; the one-pass loader must give the same.
 std::string Parse(std::string_view script) {
   DefineTable defines;
   ReadDefines(script, defines);
   NodeList nodes;
   ParseMenus(script, defines, nodes);
+
+  DefineTable onePassDefines;
+  NodeList onePassNodes;
+  ReadDefinesAndParseMenus(script, "app.rc", nullptr, onePassDefines, onePassNodes);
+  EXPECT_EQ(Render(onePassNodes), Render(nodes)) << script;
+  EXPECT_EQ(onePassDefines.size(), defines.size()) << script;
   return Render(nodes);
 }
 
@@ -95,6 +102,14 @@ TEST(ParseMenus, Statements) {
        "#define IDM_A 1a\nM MENU BEGIN MENUITEM \"x\", IDM_A END", "0 P popup M\n1 59 item x\n"},
       {"id that is no number nor a name", "M MENU BEGIN MENUITEM \"x\", 0x END", "0 P popup M\n"},
       {"statement cut off at the end", "M MENU BEGIN MENUITEM", "0 P popup M\n"},
+      {"define cut off at the end", "M MENU BEGIN MENUITEM \"x\", A END\n#define A", "0 P popup M\n"},
+      // A quoted "#define" is a define too, and a define's name is still a keyword to the menu reader.
+      {"define names read as menu text", "#define MENUITEM 5\nM MENU BEGIN MENUITEM \"#define\", B 7 END",
+       "0 P popup M\n1 7 item #define\n"},
+      {"popup with an id named SEPARATOR", "M MENUEX BEGIN POPUP SEPARATOR, 5 BEGIN MENUITEM \"x\", 6 END END",
+       "0 P popup M\n2 6 item x\n"},
+      {"define inside a menu statement", "M MENU BEGIN MENUITEM #define, X 9 MENUITEM \"y\", X END",
+       "0 P popup M\n1 9 item #define\n1 9 item y\n"},
       {"popup cut off at the end", "M MENU BEGIN POPUP", "0 P popup M\n"},
       {"no menus", "S STRINGTABLE BEGIN 1 \"MENUITEM\" END", ""},
       {"empty", "", ""},
@@ -280,4 +295,21 @@ TEST(ScriptText, IncludePaths) {
   EXPECT_EQ(PathKey("/a/../../b"), "/b");
   EXPECT_EQ(PathKey("../x/./y//z"), "../x/y/z");
   EXPECT_NE(PathKey("a/x.h"), PathKey("b/x.h"));
+}
+
+TEST(ReadDefines, IncludesThatGrowTheirPathsStop) {
+  // Every file includes two files one folder deeper, as a folder link to
+  // itself would make a real disk do: without a limit on the total, the work
+  // would double with each level of depth.
+  int reads = 0;
+  IncludeReader anyFile = [&reads](const std::string&, std::string* bytes) {
+    ++reads;
+    *bytes = "#include \"d/x.h\"\n#include \"e/x.h\"\n#define X 1\n";
+    return true;
+  };
+  DefineTable defines;
+  ReadDefines("#include \"d/x.h\"\n", defines, "app.rc", anyFile);
+  EXPECT_EQ(reads, kMaxIncludeFiles);
+  EXPECT_EQ(defines.size(), static_cast<std::size_t>(kMaxIncludeFiles));
+  EXPECT_EQ(defines.Find("X"), 1u);
 }

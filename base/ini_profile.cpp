@@ -1,0 +1,384 @@
+#include "base/ini_profile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "base/safe_write.h"
+
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+
+// The platform counts Ctrl-Z (the old end-of-file mark) as a blank too.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1a'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The name of a "[name]" line (trimmed, up to the last "]"), or nullopt for
+// any other line. A "[" without a closing "]" is an ordinary key line.
+std::optional<std::string_view> HeaderName(std::string_view line) {
+  const std::string_view t = Trim(line);
+  if (t.empty() || t.front() != '[') return std::nullopt;
+  const std::size_t close = t.rfind(']');
+  if (close == npos || close == 0) return std::nullopt;
+  return Trim(t.substr(1, close - 1));
+}
+
+struct KeyLine {
+  std::string_view key;
+  std::optional<std::string_view> value;
+};
+
+KeyLine SplitKeyLine(std::string_view line) {
+  const std::size_t eq = line.find('=');
+  if (eq == npos) return {Trim(line), std::nullopt};
+  return {Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+}
+
+std::string_view StripQuotes(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+    return v.substr(1, v.size() - 2);
+  }
+  return v;
+}
+
+std::string Cut(std::string_view s, std::size_t bufferSize) {
+  if (bufferSize == 0) return std::string();
+  return std::string(s.substr(0, bufferSize - 1));
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Decodes a struct value into bytes; nullopt when it is malformed.
+std::optional<std::vector<unsigned char>> DecodeStruct(std::string_view v) {
+  if (v.size() < 2 || v.size() % 2 != 0) return std::nullopt;
+  std::vector<unsigned char> bytes;
+  bytes.reserve(v.size() / 2);
+  for (std::size_t i = 0; i < v.size(); i += 2) {
+    const int hi = HexDigit(v[i]);
+    const int lo = HexDigit(v[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    bytes.push_back(static_cast<unsigned char>(hi * 16 + lo));
+  }
+  const unsigned char check = bytes.back();
+  bytes.pop_back();
+  unsigned sum = 0;
+  for (unsigned char b : bytes) sum += b;
+  if (static_cast<unsigned char>(sum) != check) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+IniDocument::IniDocument(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t stop = text.find_first_of("\r\n", pos);
+    if (stop == npos) {
+      lines_.push_back({std::string(text.substr(pos)), ""});
+      break;
+    }
+    std::size_t next = stop + 1;
+    if (text[stop] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    lines_.push_back({std::string(text.substr(pos, stop - pos)), std::string(text.substr(stop, next - stop))});
+    pos = next;
+  }
+}
+
+std::string IniDocument::Text() const {
+  std::size_t size = 0;
+  for (const Line& l : lines_) size += l.text.size() + l.end.size();
+  std::string out;
+  out.reserve(size);
+  for (const Line& l : lines_) {
+    out += l.text;
+    out += l.end;
+  }
+  return out;
+}
+
+// The nameless part before the first header counts as the section "", as on
+// the platform; header indexes are returned as they are, the preamble as the
+// pseudo index npos - 1 so that its body starts at line 0.
+static constexpr std::size_t kPreamble = npos - 1;
+
+std::size_t IniDocument::FindSection(std::string_view section) const {
+  if (Trim(section).empty()) return kPreamble;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (auto name = HeaderName(lines_[i].text); name && SameName(*name, Trim(section))) return i;
+  }
+  return npos;
+}
+
+std::size_t IniDocument::SectionEnd(std::size_t header) const {
+  std::size_t i = header == kPreamble ? 0 : header + 1;
+  while (i < lines_.size() && !HeaderName(lines_[i].text)) ++i;
+  return i;
+}
+
+std::size_t IniDocument::FindKey(std::size_t header, std::string_view key) const {
+  const std::size_t begin = header == kPreamble ? 0 : header + 1;
+  const std::size_t end = SectionEnd(header);
+  for (std::size_t i = begin; i < end; ++i) {
+    if (Trim(lines_[i].text).empty()) continue;
+    if (SameName(SplitKeyLine(lines_[i].text).key, Trim(key))) return i;
+  }
+  return npos;
+}
+
+const std::string& IniDocument::NewLineEnd() const {
+  static const std::string crlf = "\r\n";
+  for (const Line& l : lines_) {
+    if (!l.end.empty()) return l.end;
+  }
+  return crlf;
+}
+
+std::optional<std::string> IniDocument::RawValue(std::string_view section, std::string_view key) const {
+  const std::size_t header = FindSection(section);
+  if (header == npos) return std::nullopt;
+  const std::size_t line = FindKey(header, key);
+  if (line == npos) return std::nullopt;
+  const KeyLine kl = SplitKeyLine(lines_[line].text);
+  if (!kl.value) return std::nullopt;
+  return std::string(*kl.value);
+}
+
+std::string IniDocument::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::size_t bufferSize) const {
+  const auto raw = RawValue(section, key);
+  if (!raw) return Cut(defaultValue, bufferSize);
+  return Cut(StripQuotes(*raw), bufferSize);
+}
+
+std::uint32_t IniDocument::ReadInt(std::string_view section, std::string_view key,
+                                   std::uint32_t defaultValue) const {
+  const auto raw = RawValue(section, key);
+  if (!raw) return defaultValue;
+  std::string_view v = StripQuotes(*raw);
+  if (v.empty()) return defaultValue;
+  bool negative = false;
+  if (v.front() == '+' || v.front() == '-') {
+    negative = v.front() == '-';
+    v.remove_prefix(1);
+  }
+  std::uint32_t value = 0;
+  for (char c : v) {
+    if (c < '0' || c > '9') break;
+    value = value * 10u + static_cast<std::uint32_t>(c - '0');
+  }
+  return negative ? 0u - value : value;
+}
+
+bool IniDocument::ReadStruct(std::string_view section, std::string_view key, void* dest,
+                             std::size_t size) const {
+  const auto raw = RawValue(section, key);
+  if (!raw || raw->size() != 2 * size + 2) return false;
+  const auto bytes = DecodeStruct(*raw);
+  if (!bytes || bytes->size() != size) return false;
+  if (size > 0) std::memcpy(dest, bytes->data(), size);
+  return true;
+}
+
+std::optional<std::size_t> IniDocument::StructSize(std::string_view section, std::string_view key) const {
+  const auto raw = RawValue(section, key);
+  if (!raw) return std::nullopt;
+  const auto bytes = DecodeStruct(*raw);
+  if (!bytes) return std::nullopt;
+  return bytes->size();
+}
+
+std::vector<IniSectionLine> IniDocument::ReadSection(std::string_view section) const {
+  std::vector<IniSectionLine> out;
+  const std::size_t header = FindSection(section);
+  if (header == npos) return out;
+  const std::size_t begin = header == kPreamble ? 0 : header + 1;
+  const std::size_t end = SectionEnd(header);
+  for (std::size_t i = begin; i < end; ++i) {
+    if (Trim(lines_[i].text).empty()) continue;
+    const KeyLine kl = SplitKeyLine(lines_[i].text);
+    if (!kl.key.empty() && kl.key.front() == ';') continue;  // a comment
+    IniSectionLine line;
+    line.key = std::string(kl.key);
+    if (kl.value) line.value = std::string(*kl.value);
+    out.push_back(std::move(line));
+  }
+  return out;
+}
+
+void IniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string_view name = Trim(key);
+  std::size_t header = FindSection(section);
+  if (header != npos) {
+    const std::size_t line = FindKey(header, name);
+    if (line != npos) {
+      // Keeps the key as the file spells it.
+      const std::string existing(SplitKeyLine(lines_[line].text).key);
+      lines_[line].text = existing + "=" + std::string(value);
+      return;
+    }
+  }
+  const std::string end = NewLineEnd();
+  std::size_t at;
+  if (header == npos) {
+    at = lines_.size();
+    if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = end;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                  Line{"[" + std::string(Trim(section)) + "]", end});
+    header = at++;
+  } else {
+    // After the section's last line that is not blank, so that the blank
+    // lines that part it from the next section stay where they are.
+    const std::size_t begin = header == kPreamble ? 0 : header + 1;
+    at = SectionEnd(header);
+    while (at > begin && Trim(lines_[at - 1].text).empty()) --at;
+    if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = end;
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                Line{std::string(name) + "=" + std::string(value), end});
+}
+
+void IniDocument::WriteStruct(std::string_view section, std::string_view key, const void* data,
+                              std::size_t size) {
+  WriteString(section, key, EncodeProfileStruct(data, size));
+}
+
+void IniDocument::DeleteKey(std::string_view section, std::string_view key) {
+  // Like the platform, a key that the first section of the name lacks is
+  // looked for in later sections of the same name.
+  if (Trim(section).empty()) {
+    if (const std::size_t line = FindKey(kPreamble, key); line != npos) {
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    auto name = HeaderName(lines_[i].text);
+    if (!name || !SameName(*name, Trim(section))) continue;
+    if (const std::size_t line = FindKey(i, key); line != npos) {
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
+      return;
+    }
+  }
+}
+
+std::string EncodeProfileStruct(const void* data, std::size_t size) {
+  static const char kHex[] = "0123456789ABCDEF";
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::string out;
+  out.reserve(2 * size + 2);
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    out += kHex[bytes[i] >> 4];
+    out += kHex[bytes[i] & 15];
+    sum += bytes[i];
+  }
+  out += kHex[(sum >> 4) & 15];
+  out += kHex[sum & 15];
+  return out;
+}
+
+bool LoadIniFile(const std::string& path, IniDocument* document, std::string* error) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      *document = IniDocument();
+      return true;
+    }
+    if (error) *error = std::string("cannot be read (") + std::strerror(errno) + ")";
+    return false;
+  }
+  std::string text;
+  char buffer[16384];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) {
+    if (error) *error = "cannot be read (read error)";
+    return false;
+  }
+  *document = IniDocument(text);
+  return true;
+}
+
+bool SaveIniFile(const std::string& path, const IniDocument& document, std::string* error) {
+  return WriteFileSafely(path, document.Text(), error);
+}
+
+namespace ini {
+namespace {
+
+IniDocument LoadForReading(const std::string& path) {
+  IniDocument doc;
+  if (!LoadIniFile(path, &doc)) return IniDocument();  // unreadable reads as empty, like a missing file
+  return doc;
+}
+
+template <typename Edit>
+bool EditFile(const std::string& path, std::string* error, Edit edit) {
+  IniDocument doc;
+  if (!LoadIniFile(path, &doc, error)) return false;
+  const std::string before = doc.Text();
+  edit(doc);
+  if (doc.Text() == before) return true;  // nothing changed, nothing to write
+  return SaveIniFile(path, doc, error);
+}
+
+}  // namespace
+
+std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, std::size_t bufferSize) {
+  return LoadForReading(path).ReadString(section, key, defaultValue, bufferSize);
+}
+
+std::uint32_t ReadInt(const std::string& path, std::string_view section, std::string_view key,
+                      std::uint32_t defaultValue) {
+  return LoadForReading(path).ReadInt(section, key, defaultValue);
+}
+
+bool ReadStruct(const std::string& path, std::string_view section, std::string_view key, void* dest,
+                std::size_t size) {
+  return LoadForReading(path).ReadStruct(section, key, dest, size);
+}
+
+std::vector<IniSectionLine> ReadSection(const std::string& path, std::string_view section) {
+  return LoadForReading(path).ReadSection(section);
+}
+
+bool WriteString(const std::string& path, std::string_view section, std::string_view key,
+                 std::string_view value, std::string* error) {
+  return EditFile(path, error, [&](IniDocument& d) { d.WriteString(section, key, value); });
+}
+
+bool WriteStruct(const std::string& path, std::string_view section, std::string_view key, const void* data,
+                 std::size_t size, std::string* error) {
+  return EditFile(path, error, [&](IniDocument& d) { d.WriteStruct(section, key, data, size); });
+}
+
+bool DeleteKey(const std::string& path, std::string_view section, std::string_view key, std::string* error) {
+  return EditFile(path, error, [&](IniDocument& d) { d.DeleteKey(section, key); });
+}
+
+}  // namespace ini

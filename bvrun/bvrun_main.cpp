@@ -1,0 +1,155 @@
+// Library entry points: process attach and detach, and BVRInitValues, which
+// copies a scheme out of the application's resources and subclasses its window.
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#define BVRUN_API
+#include "bvrun/include/bvrun.h"
+#include "bvrun/library_state.h"
+#include "bvrun/menu_layout.h"
+
+namespace bvrun {
+
+namespace {
+
+LibraryState g_state;
+
+// GetVersionExA is the platform's own word on whether gradients exist.
+BOOL DetectGradient() {
+  OSVERSIONINFOA info{};
+  info.dwOSVersionInfoSize = sizeof(info);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (!GetVersionExA(&info)) return TRUE;
+#pragma GCC diagnostic pop
+  return GradientAllowed(info.dwMajorVersion, info.dwMinorVersion) ? TRUE : FALSE;
+}
+
+void FreePatterns(LibraryState& s) {
+  if (s.patternN) DeleteObject(s.patternN);
+  if (s.patternS) DeleteObject(s.patternS);
+  s.patternN = nullptr;
+  s.patternS = nullptr;
+}
+
+// The two pattern bitmaps the output script carries for a pattern-fill scheme
+// are named after it. A numeric resource name has no such companions.
+void LoadPatterns(LibraryState& s, HINSTANCE hInstance, LPCSTR scheme) {
+  if (IS_INTRESOURCE(scheme)) return;
+  std::size_t length = strnlen(scheme, 256);
+  if (length >= 256) return;  // no resource name is that long
+  char name[264];
+  std::memcpy(name, scheme, length);
+  std::memcpy(name + length, "_p_n", 5);
+  s.patternN = LoadBitmapA(hInstance, name);
+  std::memcpy(name + length, "_p_s", 5);
+  s.patternS = LoadBitmapA(hInstance, name);
+}
+
+// The resource's bytes, or null when it is missing, unloadable or too short
+// for the item count it claims.
+const std::uint8_t* LoadSchemeResource(HINSTANCE hInstance, LPCSTR scheme) {
+  if (!scheme) return nullptr;
+  HRSRC found = FindResourceA(hInstance, scheme, "BVSCHEME");
+  if (!found) return nullptr;
+  DWORD size = SizeofResource(hInstance, found);
+  HGLOBAL loaded = LoadResource(hInstance, found);
+  if (!loaded) return nullptr;
+  auto* data = static_cast<const std::uint8_t*>(LockResource(loaded));
+  if (!data) return nullptr;
+  if (CheckSchemeResource(data, size) != ResourceCheck::Ok) return nullptr;
+  return data;
+}
+
+}  // namespace
+
+LibraryState& State() { return g_state; }
+
+void ReleaseScheme() {
+  LibraryState& s = g_state;
+  // Items left owner-drawn would be drawn by nobody once we let go.
+  if (s.recordCount) RestorePopups();
+  if (s.items) LocalFree(s.items);
+  s.items = nullptr;
+  s.header = SchemeHeader{};
+  s.colors = SchemeColors{};
+  FreePatterns(s);
+  if (s.pfnOldProc) {
+    SetWindowLongA(s.hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(s.pfnOldProc));
+    s.formerHwnd = s.hwnd;
+    s.formerProc = s.pfnOldProc;
+    s.pfnOldProc = nullptr;
+  }
+}
+
+}  // namespace bvrun
+
+using namespace bvrun;
+
+extern "C" LONG_PTR WINAPI BVRInitValues(HWND hwnd, HINSTANCE hInstance, HBITMAP hbmImages,
+                                         HBITMAP hbmDisabled, LPCSTR lpszScheme,
+                                         BOOL fSystemMenu) noexcept {
+  LibraryState& s = State();
+  ReleaseScheme();
+  const std::uint8_t* data = LoadSchemeResource(hInstance, lpszScheme);
+  if (!data) return 0;
+
+  s.hwnd = hwnd;
+  s.hInstance = hInstance;
+  s.hbmImages = hbmImages;
+  s.hbmDisabled = hbmDisabled;
+  s.fSystemMenu = fSystemMenu;
+  std::memcpy(&s.header, data, sizeof(s.header));
+  std::memcpy(&s.colors, data + sizeof(s.header), sizeof(s.colors));
+  if (s.header.itemCount) {
+    std::size_t bytes = sizeof(SchemeItem) * static_cast<std::size_t>(s.header.itemCount);
+    s.items = static_cast<SchemeItem*>(LocalAlloc(LPTR, bytes));
+    if (!s.items) {
+      ReleaseScheme();
+      return 0;
+    }
+    std::memcpy(s.items, data + kResourceHeaderSize, bytes);
+  }
+  s.cxMenuCheck = GetSystemMetrics(SM_CXMENUCHECK);
+  s.cyMenuCheck = GetSystemMetrics(SM_CYMENUCHECK);
+  if (s.header.fillType == kFillPattern) LoadPatterns(s, hInstance, lpszScheme);
+
+  auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(&SubclassProc)));
+  if (!previous) {  // not a window of ours to subclass
+    ReleaseScheme();
+    return 0;
+  }
+  s.pfnOldProc = previous;
+  return reinterpret_cast<LONG_PTR>(previous);
+}
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) noexcept {
+  LibraryState& s = State();
+  switch (reason) {
+    case DLL_PROCESS_ATTACH:
+      s = LibraryState{};
+      s.fGradient = DetectGradient();
+      break;
+    case DLL_PROCESS_DETACH:
+      if (s.pfnOldProc) SetWindowLongA(s.hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(s.pfnOldProc));
+      s.pfnOldProc = nullptr;
+      // At process exit the memory goes with the process; on FreeLibrary
+      // the application lives on, so give back what we hold.
+      if (!reserved) {
+        if (s.records) LocalFree(s.records);
+        if (s.items) LocalFree(s.items);
+        s.records = nullptr;
+        s.recordCount = 0;
+        s.items = nullptr;
+        if (s.patternN) DeleteObject(s.patternN);
+        if (s.patternS) DeleteObject(s.patternS);
+      }
+      break;
+    default:
+      break;
+  }
+  return TRUE;
+}

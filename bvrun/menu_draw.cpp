@@ -1,0 +1,270 @@
+// Measuring and painting of the owner-drawn popup items. The layout and the
+// order of painting come from PlanMenuItem; this file only carries them out
+// with GDI. Every drawing object lives for one message; the DC the platform
+// lends us gets back everything we selected into it.
+#include <windows.h>
+
+#include <cstring>
+
+#include "bvrun/gdi_handles.h"
+#include "bvrun/library_state.h"
+#include "bvrun/menu_layout.h"
+
+namespace bvrun {
+
+namespace {
+
+std::uint32_t SystemColor(std::uint32_t index) {
+  // GetSysColor takes an int; an index far beyond the table is simply black.
+  return index < 256 ? GetSysColor(static_cast<int>(index)) : 0;
+}
+
+RECT ToRECT(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+void FillSolid(HDC hdc, const Rect& area, COLORREF color) {
+  Brush brush(CreateSolidBrush(color));
+  if (!brush) return;
+  RECT rc = ToRECT(area);
+  FillRect(hdc, &rc, brush.get());
+}
+
+TRIVERTEX Vertex(int x, int y, COLORREF color) {
+  TRIVERTEX v{};
+  v.x = x;
+  v.y = y;
+  v.Red = static_cast<COLOR16>(GetRValue(color) << 8);
+  v.Green = static_cast<COLOR16>(GetGValue(color) << 8);
+  v.Blue = static_cast<COLOR16>(GetBValue(color) << 8);
+  v.Alpha = static_cast<COLOR16>(((color >> 24) & 0xFF) << 8);
+  return v;
+}
+
+void FillArea(HDC hdc, const Rect& area, int first, int second) {
+  const LibraryState& s = State();
+  switch (ChooseFill(s.header.fillType, s.fGradient != 0)) {
+    case FillMethod::Solid:
+      FillSolid(hdc, area, Resolve(ColorAt(s.colors, first)));
+      break;
+    case FillMethod::Gradient: {
+      TRIVERTEX vertices[2] = {Vertex(area.left, area.top, Resolve(ColorAt(s.colors, first))),
+                               Vertex(area.right, area.bottom, Resolve(ColorAt(s.colors, second)))};
+      GRADIENT_RECT mesh{0, 1};
+      GradientFill(hdc, vertices, 2, &mesh, 1, s.header.fillType);
+      break;
+    }
+    case FillMethod::Nothing:
+      break;
+  }
+}
+
+void FillPattern(HDC hdc, const Rect& area, HBITMAP pattern) {
+  Brush brush(CreatePatternBrush(pattern));
+  if (!brush) return;
+  Point origin = PatternOrigin(area);
+  BrushOriginGuard keepOrigin(hdc, origin.x, origin.y);
+  RECT rc = ToRECT(area);
+  FillRect(hdc, &rc, brush.get());
+}
+
+void FrameArea(HDC hdc, const Rect& area, COLORREF color) {
+  Brush brush(CreateSolidBrush(color));
+  if (!brush) return;
+  RECT rc = ToRECT(area);
+  FrameRect(hdc, &rc, brush.get());
+}
+
+void Paint(HDC hdc, const PaintOp* ops, int count) {
+  const LibraryState& s = State();
+  for (int i = 0; i < count; ++i) {
+    const PaintOp& op = ops[i];
+    switch (op.kind) {
+      case OpKind::Solid:
+        FillSolid(hdc, op.rect, Resolve(ColorAt(s.colors, op.first)));
+        break;
+      case OpKind::Area:
+        FillArea(hdc, op.rect, op.first, op.second);
+        break;
+      case OpKind::PatternN:
+        FillPattern(hdc, op.rect, s.patternN);
+        break;
+      case OpKind::PatternS:
+        FillPattern(hdc, op.rect, s.patternS);
+        break;
+      case OpKind::Frame:
+        FrameArea(hdc, op.rect, Resolve(ColorAt(s.colors, op.first)));
+        break;
+    }
+  }
+}
+
+// Copies a part of a bitmap; its pixels of the transparent colour leave the
+// destination as it was. Only what the bitmap really holds is copied (reading
+// past a bitmap's edge paints black on some platforms), and the bitmap itself
+// is only read.
+void TransparentCopy(HDC hdc, HBITMAP bitmap, int xDest, int yDest, int cx, int cy, int xSrc, int ySrc,
+                     COLORREF transparent) {
+  BITMAP info{};
+  if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info)) return;
+  if (!ClipCopy(info.bmWidth, info.bmHeight, &xDest, &yDest, &cx, &cy, &xSrc, &ySrc)) return;
+  MemoryDC source(hdc);
+  if (!source) return;
+  SetMapMode(source.get(), GetMapMode(hdc));
+  SelectedObject selected(source.get(), bitmap);
+  if (!selected.ok()) return;
+  TransparentBlt(hdc, xDest, yDest, cx, cy, source.get(), xSrc, ySrc, cx, cy, transparent);
+}
+
+void DrawImage(HDC hdc, unsigned n, Point at, bool grayed) {
+  const LibraryState& s = State();
+  HBITMAP strip = grayed && s.hbmDisabled ? s.hbmDisabled : s.hbmImages;
+  BITMAP info{};
+  if (!strip || !GetObjectA(strip, sizeof(info), &info)) return;
+  Rect source;
+  if (!ImageSource(n, info.bmWidth, info.bmHeight, &source)) return;
+  TransparentCopy(hdc, strip, at.x, at.y, source.right - source.left, source.bottom - source.top, source.left,
+                  source.top, Resolve(s.colors.maskColor));
+}
+
+// The platform draws its check mark and bullet black on white whatever the
+// DC's colours; the shape is used as a mask and painted in the state's colour.
+void DrawCheckMark(HDC hdc, Point at, bool grayed, bool selected, bool bullet) {
+  const LibraryState& s = State();
+  int cx = s.cxMenuCheck;
+  int cy = s.cyMenuCheck;
+  if (cx <= 0 || cy <= 0 || cx > 256 || cy > 256) return;
+  COLORREF color = GetSysColor(grayed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+
+  MemoryDC mark(hdc);
+  Bitmap shape(CreateBitmap(cx, cy, 1, 1, nullptr));
+  if (!mark || !shape) return;
+  SelectedObject selectShape(mark.get(), shape.get());
+  if (!selectShape.ok()) return;
+  SetTextColor(mark.get(), RGB(0, 0, 0));
+  SetBkColor(mark.get(), RGB(255, 255, 255));
+  // Drawn 3 pixels to the right and read back from x = 3: the mark keeps its
+  // place and its rightmost 3 columns, outside the bitmap, are not drawn.
+  RECT frame{3, 0, cx + 3, cy};
+  DrawFrameControl(mark.get(), &frame, DFC_MENU, bullet ? DFCS_MENUBULLET : DFCS_MENUCHECK);
+
+  int xDest = at.x, yDest = at.y, w = cx, h = cy, xSrc = 3, ySrc = 0;
+  if (!ClipCopy(cx, cy, &xDest, &yDest, &w, &h, &xSrc, &ySrc)) return;
+  // Monochrome to colour: 0 bits take the text colour, 1 bits the background.
+  COLORREF oldText = SetTextColor(hdc, RGB(0, 0, 0));
+  COLORREF oldBack = SetBkColor(hdc, RGB(255, 255, 255));
+  BitBlt(hdc, xDest, yDest, w, h, mark.get(), xSrc, ySrc, SRCAND);  // clear the mark's pixels
+  SetTextColor(hdc, color);
+  SetBkColor(hdc, RGB(0, 0, 0));
+  BitBlt(hdc, xDest, yDest, w, h, mark.get(), xSrc, ySrc, SRCPAINT);  // and paint them
+  SetTextColor(hdc, oldText);
+  SetBkColor(hdc, oldBack);
+}
+
+bool IsRadioCheck(HWND hwndItem, UINT id) {
+  MENUITEMINFOA mii{};
+  mii.cbSize = offsetof(MENUITEMINFOA, hbmpItem);
+  mii.fMask = MIIM_TYPE;
+  HMENU menu = reinterpret_cast<HMENU>(hwndItem);
+  return menu && GetMenuItemInfoA(menu, id, FALSE, &mii) && (mii.fType & MFT_RADIOCHECK) != 0;
+}
+
+void DrawSeparatorItem(HDC hdc, const Rect& item) {
+  const LibraryState& s = State();
+  SeparatorPlan plan = PlanSeparator(item, s.header.shapeSelection, s.header.fillType, s.patternN != nullptr);
+  Paint(hdc, plan.ops, plan.opCount);
+  POINT oldPosition{};
+  MoveToEx(hdc, plan.lineLeft, plan.shadowY, &oldPosition);
+  {
+    Pen shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+    SelectedObject selected(hdc, shadow.get());
+    LineTo(hdc, plan.lineRight, plan.shadowY);
+  }
+  MoveToEx(hdc, plan.lineLeft, plan.shadowY + 1, nullptr);
+  {
+    Pen highlight(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
+    SelectedObject selected(hdc, highlight.get());
+    LineTo(hdc, plan.lineRight, plan.shadowY + 1);
+  }
+  MoveToEx(hdc, oldPosition.x, oldPosition.y, nullptr);
+}
+
+void DrawTextPart(HDC hdc, const Rect& area, const char* text, int length, UINT extra) {
+  if (length <= 0) return;
+  RECT rc = ToRECT(area);
+  DrawTextA(hdc, text, length, &rc, DT_SINGLELINE | DT_VCENTER | extra);
+}
+
+}  // namespace
+
+COLORREF Resolve(ColorValue value) { return ResolveColor(value, &SystemColor); }
+
+void MeasureMenuItem(MEASUREITEMSTRUCT* mis) {
+  const PopupItemRecord* record = FindRecord(mis->itemID);
+  if (record && record->fSeparator) {
+    mis->itemHeight = kSeparatorHeight;
+    return;
+  }
+  const char* text = record ? record->szText : "";
+  SIZE extent{};
+  // The DC's default font, not the menu font: the platform adds its own margins.
+  WindowDC window(State().hwnd);
+  MemoryDC measure(window.get());
+  if (measure) GetTextExtentPoint32A(measure.get(), text, static_cast<int>(strnlen(text, 127)), &extent);
+  mis->itemWidth = static_cast<UINT>(extent.cx + kMeasureExtra);
+  mis->itemHeight = kItemHeight;
+}
+
+void DrawMenuItem(const DRAWITEMSTRUCT* dis) {
+  const LibraryState& s = State();
+  HDC hdc = dis->hDC;
+  const Rect item{dis->rcItem.left, dis->rcItem.top, dis->rcItem.right, dis->rcItem.bottom};
+  const PopupItemRecord* record = FindRecord(dis->itemID);
+  if (record && record->fSeparator) {
+    DrawSeparatorItem(hdc, item);
+    return;
+  }
+  char text[128] = "";
+  if (record) std::memcpy(text, record->szText, sizeof(text));
+  text[127] = '\0';
+
+  ItemInput in{};
+  in.item = item;
+  in.shapeSelection = s.header.shapeSelection;
+  in.fillType = s.header.fillType;
+  in.images = FindItemImages(s.items, s.header.itemCount, dis->itemID);
+  in.selected = (dis->itemState & ODS_SELECTED) != 0;
+  in.grayed = (dis->itemState & ODS_GRAYED) != 0;
+  in.checked = (dis->itemState & ODS_CHECKED) != 0;
+  in.patternNormal = s.header.fillType == kFillPattern && s.patternN;
+  in.patternSelected = s.header.fillType == kFillPattern && s.patternS;
+  in.cyMenuCheck = s.cyMenuCheck;
+  if (in.images == 0 && in.checked) in.radioCheck = IsRadioCheck(dis->hwndItem, dis->itemID);
+  ItemPlan plan = PlanMenuItem(in);
+
+  TextStateGuard keepTextState(hdc);
+  SetBkMode(hdc, TRANSPARENT);
+  switch (plan.textColor) {
+    case TextColor::Gray: SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT)); break;
+    case TextColor::Selected: SetTextColor(hdc, Resolve(s.colors.textSelColor)); break;
+    case TextColor::Normal: SetTextColor(hdc, Resolve(s.colors.textColor)); break;
+  }
+
+  Paint(hdc, plan.ops, plan.opCount);
+
+  TextParts parts = SplitAtFirstTab(text);
+  DrawTextPart(hdc, plan.text, parts.left.data(), static_cast<int>(parts.left.size()), 0);
+  if (parts.hasTab) DrawTextPart(hdc, plan.text, parts.right.data(), static_cast<int>(parts.right.size()), DT_RIGHT);
+
+  switch (plan.glyph) {
+    case Glyph::Image:
+      DrawImage(hdc, static_cast<unsigned>(plan.image), plan.glyphAt, in.grayed);
+      break;
+    case Glyph::Check:
+    case Glyph::Bullet:
+      DrawCheckMark(hdc, plan.glyphAt, in.grayed, in.selected, plan.glyph == Glyph::Bullet);
+      break;
+    case Glyph::None:
+      break;
+  }
+}
+
+}  // namespace bvrun

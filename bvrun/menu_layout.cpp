@@ -1,0 +1,158 @@
+#include "bvrun/menu_layout.h"
+
+#include <algorithm>
+
+namespace bvrun {
+
+namespace {
+
+bool HasOwnColumn(int style) { return style == 5 || style == 6; }
+bool FramesItem(int style) { return style == 2 || style == 3 || style == 5 || style == 6; }
+bool SplitsSelection(int style) { return style == 3 || style == 4; }
+
+struct OpList {
+  PaintOp* ops;
+  int* count;
+  void Add(OpKind kind, const Rect& rect, int first, int second = 0) {
+    ops[(*count)++] = PaintOp{kind, rect, first, second};
+  }
+};
+
+}  // namespace
+
+int NormalizeStyle(std::uint32_t shapeSelection) {
+  return shapeSelection >= 1 && shapeSelection <= 6 ? static_cast<int>(shapeSelection) : 1;
+}
+
+bool GradientAllowed(std::uint32_t major, std::uint32_t minor) { return !(major == 4 && minor == 0); }
+
+FillMethod ChooseFill(std::uint32_t fillType, bool gradient) {
+  if (fillType == kFillNone || !gradient) return FillMethod::Solid;
+  if (fillType == kFillHorizontal || fillType == kFillVertical) return FillMethod::Gradient;
+  return FillMethod::Nothing;
+}
+
+bool IsColumnOccupied(std::uint32_t images, bool checked) {
+  if (images == 0) return checked;  // a check mark will be drawn there
+  std::uint32_t half = checked ? images >> 16 : images & 0xFFFFu;
+  return half != 0 && ((half >> 8) != 0 || checked);
+}
+
+unsigned ImageForState(std::uint32_t images, bool checked, bool selected) {
+  std::uint32_t half = checked ? images >> 16 : images & 0xFFFFu;
+  return selected ? (half >> 8) & 0xFFu : half & 0xFFu;
+}
+
+std::uint32_t FindItemImages(const SchemeItem* items, std::size_t count, std::uint32_t commandId) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (items[i].commandId == commandId) return ImagesWord(items[i]);
+  }
+  return 0;
+}
+
+ItemPlan PlanMenuItem(const ItemInput& in) {
+  ItemPlan plan{};
+  OpList list{plan.ops, &plan.opCount};
+  const int style = NormalizeStyle(in.shapeSelection);
+  const Rect& item = in.item;
+  const Rect column{item.left, item.top, item.left + kImageColumnWidth, item.bottom};
+  Rect area = item;
+
+  list.Add(OpKind::Solid, item, kMenuColor);
+  if (!in.selected) {
+    if (in.patternNormal) {
+      // A pattern covers the whole item; there is no separate image column.
+      list.Add(OpKind::PatternN, item, 0);
+    } else {
+      if (HasOwnColumn(style)) area.left = column.right;
+      list.Add(OpKind::Area, area, kMenuColor, kMenu2Color);
+      if (HasOwnColumn(style)) list.Add(OpKind::Area, column, kImgBackColor, kImgBack2Color);
+    }
+  } else {
+    bool occupied = false;
+    if (SplitsSelection(style)) {
+      occupied = IsColumnOccupied(in.images, in.checked);
+      if (occupied) area.left = column.right + kSelectionGap;
+    } else if (style == 6) {
+      occupied = true;
+    }
+    if (in.patternSelected) {
+      list.Add(OpKind::PatternS, item, 0);
+    } else {
+      list.Add(OpKind::Area, area, kMenuSelColor, kMenuSel2Color);
+      if (occupied) list.Add(OpKind::Area, column, kImgBackSelColor, kImgBackSel2Color);
+    }
+    if (FramesItem(style)) list.Add(OpKind::Frame, area, kFrameColor);
+    if (SplitsSelection(style) && occupied) list.Add(OpKind::Frame, column, kImgFrameColor);
+  }
+
+  plan.textColor = in.grayed ? TextColor::Gray : in.selected ? TextColor::Selected : TextColor::Normal;
+  plan.text = Rect{item.left + kTextLeft, item.top, item.right - kTextRightMargin, item.bottom};
+
+  if (in.images != 0) {
+    unsigned n = ImageForState(in.images, in.checked, in.selected);
+    if (n != 0) {
+      plan.glyph = Glyph::Image;
+      plan.image = static_cast<int>(n);
+      plan.glyphAt = Point{item.left + kImageInset, item.top + kImageInset};
+    }
+  } else if (in.checked) {
+    plan.glyph = in.radioCheck ? Glyph::Bullet : Glyph::Check;
+    plan.glyphAt = Point{item.left + kImageInset, item.top + (item.bottom - item.top - in.cyMenuCheck) / 2};
+  }
+  return plan;
+}
+
+SeparatorPlan PlanSeparator(const Rect& item, std::uint32_t shapeSelection, std::uint32_t fillType,
+                            bool patternNormal) {
+  SeparatorPlan plan{};
+  OpList list{plan.ops, &plan.opCount};
+  const int style = NormalizeStyle(shapeSelection);
+  const Rect column{item.left, item.top, item.left + kImageColumnWidth, item.bottom};
+  Rect area = item;
+  if (fillType == kFillPattern && patternNormal) {
+    list.Add(OpKind::PatternN, item, 0);
+  } else {
+    if (HasOwnColumn(style)) area.left = column.right;
+    list.Add(OpKind::Area, area, kMenuColor, kMenu2Color);
+    if (HasOwnColumn(style)) list.Add(OpKind::Area, column, kImgBackColor, kImgBack2Color);
+  }
+  plan.lineLeft = area.left;
+  plan.lineRight = item.right;
+  plan.shadowY = item.top + 2;
+  return plan;
+}
+
+bool ImageSource(unsigned n, int stripWidth, int stripHeight, Rect* source) {
+  if (n == 0 || stripWidth <= 0 || stripHeight <= 0) return false;
+  long long x = static_cast<long long>(n - 1) * kImageSize;
+  if (x >= stripWidth) return false;
+  int left = static_cast<int>(x);
+  *source = Rect{left, 0, std::min(left + kImageSize, stripWidth), std::min(kImageSize, stripHeight)};
+  return true;
+}
+
+bool ClipCopy(int bitmapWidth, int bitmapHeight, int* xDest, int* yDest, int* cx, int* cy, int* xSrc,
+              int* ySrc) {
+  auto clip = [](int size, int* dest, int* extent, int* src) {
+    if (*src < 0) {
+      *dest -= *src;
+      *extent += *src;
+      *src = 0;
+    }
+    if (*src >= size) return false;
+    *extent = std::min(*extent, size - *src);
+    return *extent > 0;
+  };
+  return clip(bitmapWidth, xDest, cx, xSrc) && clip(bitmapHeight, yDest, cy, ySrc);
+}
+
+TextParts SplitAtFirstTab(std::string_view text) {
+  std::size_t tab = text.find('\t');
+  if (tab == std::string_view::npos) return TextParts{text, {}, false};
+  return TextParts{text.substr(0, tab), text.substr(tab + 1), true};
+}
+
+Point PatternOrigin(const Rect& item) { return Point{item.left, item.top}; }
+
+}  // namespace bvrun

@@ -1,0 +1,147 @@
+// What an owner-drawn menu item looks like, worked out without touching the
+// platform: the rectangles of the image column, the text and the frames for
+// each style, which strip image or check mark goes where, and in which order
+// the areas are painted. The Windows side only carries out the plan, so every
+// decision here is tested natively.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "scheme/scheme_record.h"
+
+namespace bvrun {
+
+struct Rect {
+  int left, top, right, bottom;
+};
+struct Point {
+  int x, y;
+};
+
+constexpr int kItemHeight = 22;
+constexpr int kSeparatorHeight = 5;
+constexpr int kImageColumnWidth = 22;
+constexpr int kImageSize = 16;
+constexpr int kImageInset = 3;          // image and check mark sit 3 pixels into the column
+constexpr int kMeasureExtra = 24;       // added to the measured text width
+constexpr int kTextLeft = 28;           // text starts this far right of the item's left edge
+constexpr int kTextRightMargin = 16;    // the platform's submenu arrow goes here
+constexpr int kSelectionGap = 2;        // base colour between a framed column and the selection
+
+// Indexes into SchemeColors, in stored order.
+enum ColorIndex : int {
+  kMaskColor = 0,
+  kMenuColor,
+  kMenuSelColor,
+  kTextColor,
+  kTextSelColor,
+  kMenu2Color,
+  kMenuSel2Color,
+  kFrameColor,
+  kImgFrameColor,
+  kImgBackColor,
+  kImgBack2Color,
+  kImgBackSelColor,
+  kImgBackSel2Color,
+};
+
+// A style outside 1 to 6 draws as style 1.
+int NormalizeStyle(std::uint32_t shapeSelection);
+
+// Gradients are off only where the platform reports version 4.0.
+bool GradientAllowed(std::uint32_t major, std::uint32_t minor);
+
+enum class FillMethod { Solid, Gradient, Nothing };
+// How an area with a colour pair is filled. A fill type that is no gradient
+// mode the platform knows paints nothing, as the platform would refuse it;
+// only 0 and 1 are ever handed on as modes (mode 2 expects a triangle mesh).
+FillMethod ChooseFill(std::uint32_t fillType, bool gradient);
+
+enum class OpKind {
+  Solid,     // first colour, always solid (the base fill)
+  Area,      // FillArea with a colour pair
+  PatternN,  // tiled with the normal pattern bitmap, origin at the item's top left
+  PatternS,  // tiled with the selected pattern bitmap
+  Frame,     // one-pixel frame in the first colour
+};
+
+struct PaintOp {
+  OpKind kind;
+  Rect rect;
+  int first;   // ColorIndex
+  int second;  // ColorIndex, Area only
+};
+
+enum class TextColor { Normal, Selected, Gray };
+enum class Glyph { None, Image, Check, Bullet };
+
+struct ItemInput {
+  Rect item;
+  std::uint32_t shapeSelection;
+  std::uint32_t fillType;
+  std::uint32_t images;  // the item's images word, 0 when it has no entry
+  bool selected;
+  bool grayed;
+  bool checked;
+  bool radioCheck;        // only looked at for a check mark
+  bool patternNormal;     // fill type 51 and the normal pattern bitmap is loaded
+  bool patternSelected;   // fill type 51 and the selected pattern bitmap is loaded
+  int cyMenuCheck;
+};
+
+struct ItemPlan {
+  PaintOp ops[6];
+  int opCount;
+  Rect text;
+  TextColor textColor;
+  Glyph glyph;
+  int image;  // image number for Glyph::Image
+  Point glyphAt;
+};
+
+ItemPlan PlanMenuItem(const ItemInput& in);
+
+struct SeparatorPlan {
+  PaintOp ops[3];
+  int opCount;
+  int lineLeft, lineRight;  // end point excluded
+  int shadowY;              // the highlight line is one below
+};
+
+SeparatorPlan PlanSeparator(const Rect& item, std::uint32_t shapeSelection, std::uint32_t fillType,
+                            bool patternNormal);
+
+// Styles 3 and 4: whether the selected item's image column shows something
+// (an image or a check mark) and so gets its own framed fill.
+bool IsColumnOccupied(std::uint32_t images, bool checked);
+
+// The image number for a state: the checked half-word when checked, then its
+// selected byte when selected.
+unsigned ImageForState(std::uint32_t images, bool checked, bool selected);
+
+// The images word of the first entry with the command, 0 when there is none.
+std::uint32_t FindItemImages(const SchemeItem* items, std::size_t count, std::uint32_t commandId);
+
+// The part of a strip that image n occupies, cut to the strip; false when the
+// image lies past its end (or n is 0, or the strip is empty).
+bool ImageSource(unsigned n, int stripWidth, int stripHeight, Rect* source);
+
+// Cuts a copy of cx x cy pixels from (xSrc, ySrc) to what the bitmap really
+// holds, moving the destination along; false when nothing is left.
+bool ClipCopy(int bitmapWidth, int bitmapHeight, int* xDest, int* yDest, int* cx, int* cy, int* xSrc,
+              int* ySrc);
+
+struct TextParts {
+  std::string_view left;
+  std::string_view right;  // after the first tab; further tabs stay in it
+  bool hasTab;
+};
+TextParts SplitAtFirstTab(std::string_view text);
+
+// Pattern pixel (0, 0) lands on the item's top left corner, so every item
+// shows the same tiling however the platform places it in the menu window.
+Point PatternOrigin(const Rect& item);
+
+}  // namespace bvrun

@@ -1,0 +1,842 @@
+// Bvrun under the real platform: loading a scheme and subclassing, popups made
+// owner-drawn and given back, measuring, drawing into memory bitmaps (asserted
+// pixel by pixel), and one real popup on the display.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bvrun.h"
+#include "test_schemes.h"
+
+namespace {
+
+constexpr COLORREF kSentinel = RGB(1, 2, 3);
+constexpr int kStripImages = 6;
+
+// What the application's own procedure saw, after the library.
+struct Seen {
+  int initMenuPopup, measure, draw, exitMenuLoop, user;
+  UINT measuredWidth;
+} g_seen;
+
+LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_INITMENUPOPUP: ++g_seen.initMenuPopup; break;
+    case WM_MEASUREITEM:
+      ++g_seen.measure;
+      g_seen.measuredWidth = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemWidth;
+      return TRUE;
+    case WM_DRAWITEM: ++g_seen.draw; return TRUE;
+    case WM_EXITMENULOOP: ++g_seen.exitMenuLoop; break;
+    case WM_USER + 1: ++g_seen.user; return 42;
+    default: break;
+  }
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+HWND MakeWindow(DWORD style = WS_OVERLAPPEDWINDOW) {
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = AppProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "BvrunTestApp";
+    registered = RegisterClassA(&wc) != 0;
+  }
+  return CreateWindowA("BvrunTestApp", "Bvrun test", style, 0, 0, 400, 300, nullptr, nullptr,
+                       GetModuleHandleA(nullptr), nullptr);
+}
+
+WNDPROC ProcOf(HWND hwnd) { return reinterpret_cast<WNDPROC>(GetWindowLongA(hwnd, GWL_WNDPROC)); }
+
+COLORREF StripColor(int n) { return RGB(30 * n, 220 - 30 * n, 100 + 10 * n); }
+COLORREF DisabledColor(int n) { return RGB(90 + 10 * n, 90 + 10 * n, 60); }
+
+// A strip of 16 x 16 images, image n solid in color(n) with its top left
+// 4 x 4 pixels in the mask colour.
+HBITMAP MakeStrip(COLORREF (*color)(int)) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP strip = CreateCompatibleBitmap(screen, 16 * kStripImages, 16);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, strip);
+  for (int n = 1; n <= kStripImages; ++n) {
+    RECT image{16 * (n - 1), 0, 16 * n, 16};
+    HBRUSH brush = CreateSolidBrush(color(n));
+    FillRect(dc, &image, brush);
+    DeleteObject(brush);
+    RECT mask{16 * (n - 1), 0, 16 * (n - 1) + 4, 4};
+    brush = CreateSolidBrush(T_MASK);
+    FillRect(dc, &mask, brush);
+    DeleteObject(brush);
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return strip;
+}
+
+std::vector<std::uint32_t> BitsOf(HBITMAP bitmap) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = 16 * kStripImages;
+  bi.bmiHeader.biHeight = -16;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  std::vector<std::uint32_t> bits(16 * kStripImages * 16);
+  HDC screen = GetDC(nullptr);
+  GetDIBits(screen, bitmap, 0, 16, bits.data(), &bi, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  return bits;
+}
+
+// A 32-bit memory bitmap, first filled with a colour that nothing draws.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width), height_(height) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+    Clear();
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  void Clear() {
+    RECT all{0, 0, width_, height_};
+    HBRUSH brush = CreateSolidBrush(kSentinel);
+    FillRect(dc_, &all, brush);
+    DeleteObject(brush);
+  }
+  HDC dc() const { return dc_; }
+  COLORREF At(int x, int y) const {
+    GdiFlush();
+    std::uint32_t p = bits_[y * width_ + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+  int Count(const RECT& area, COLORREF color) const {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) n += At(x, y) == color;
+    return n;
+  }
+
+ private:
+  int width_, height_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+  std::uint32_t* bits_ = nullptr;
+};
+
+std::string Hex(COLORREF c) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "%06lX", static_cast<unsigned long>(c));
+  return text;
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance = 8) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// The test popup: positions as listed.
+enum Position { kPosImages, kPosSeparator, kPosCheckOnly, kPosPast, kPosPlain, kPosRadio, kPosDup, kPosRight,
+                kPosSub, kPosBitmap, kItemCount };
+
+void Insert(HMENU menu, UINT type, UINT id, const char* text, HMENU sub = nullptr) {
+  MENUITEMINFOA mii{};
+  mii.cbSize = sizeof(mii);
+  mii.fMask = MIIM_TYPE | MIIM_ID | (sub ? MIIM_SUBMENU : 0);
+  mii.fType = type;
+  mii.wID = id;
+  mii.hSubMenu = sub;
+  mii.dwTypeData = const_cast<char*>(text);
+  InsertMenuItemA(menu, GetMenuItemCount(menu), TRUE, &mii);
+}
+
+struct ItemType {
+  UINT type;
+  UINT id;
+  std::string text;
+  HMENU sub;
+};
+
+ItemType TypeAt(HMENU menu, int position) {
+  char text[256] = "";
+  MENUITEMINFOA mii{};
+  mii.cbSize = sizeof(mii);
+  mii.fMask = MIIM_TYPE | MIIM_ID | MIIM_SUBMENU;
+  mii.dwTypeData = text;
+  mii.cch = sizeof(text);
+  GetMenuItemInfoA(menu, position, TRUE, &mii);
+  bool isString = (mii.fType & (MFT_BITMAP | MFT_SEPARATOR | MFT_OWNERDRAW)) == 0;
+  return ItemType{mii.fType, mii.wID, isString ? text : "", mii.hSubMenu};
+}
+
+class Bvrun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_seen = Seen{};
+    hwnd_ = MakeWindow();
+    ASSERT_NE(hwnd_, nullptr);
+    strip_ = MakeStrip(StripColor);
+    disabled_ = MakeStrip(DisabledColor);
+    itemBitmap_ = MakeStrip(DisabledColor);
+    sub_ = CreatePopupMenu();
+    Insert(sub_, MFT_STRING, 201, "Inner");
+    Insert(sub_, MFT_STRING, 202, "Inner two");
+    menu_ = CreatePopupMenu();
+    Insert(menu_, MFT_STRING, T_CMD_IMAGES, "&Images\tCtrl+I");
+    Insert(menu_, MFT_SEPARATOR, 0, nullptr);
+    Insert(menu_, MFT_STRING, T_CMD_CHECKONLY, "Check only");
+    Insert(menu_, MFT_STRING, T_CMD_PAST, "Past the end");
+    Insert(menu_, MFT_STRING, T_CMD_PLAIN, "Plain");
+    Insert(menu_, MFT_STRING | MFT_RADIOCHECK, T_CMD_RADIO, "Radio");
+    Insert(menu_, MFT_STRING, T_CMD_DUP, "Duplicate");
+    Insert(menu_, MFT_STRING | MFT_RIGHTJUSTIFY, 108, "Right");
+    Insert(menu_, MFT_STRING, 0, "Sub", sub_);
+    Insert(menu_, MFT_BITMAP, 109, reinterpret_cast<const char*>(itemBitmap_));
+  }
+  void TearDown() override {
+    if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    DestroyMenu(menu_);  // destroys sub_ with it
+    DeleteObject(strip_);
+    DeleteObject(disabled_);
+    DeleteObject(itemBitmap_);
+  }
+
+  LONG_PTR Load(const char* scheme, BOOL systemMenu = FALSE, HWND hwnd = nullptr, bool withDisabled = true) {
+    return BVRInitValues(hwnd ? hwnd : hwnd_, GetModuleHandleA(nullptr), strip_, withDisabled ? disabled_ : nullptr,
+                         scheme, systemMenu);
+  }
+  void Open(HMENU menu, bool windowMenu = false) {
+    SendMessageA(hwnd_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, windowMenu ? 1 : 0));
+  }
+  void EndLoop() { SendMessageA(hwnd_, WM_EXITMENULOOP, 0, 0); }
+
+  MEASUREITEMSTRUCT Measure(UINT id, UINT presetWidth = 77) {
+    MEASUREITEMSTRUCT mis{};
+    mis.CtlType = ODT_MENU;
+    mis.itemID = id;
+    mis.itemWidth = presetWidth;
+    mis.itemHeight = 99;
+    SendMessageA(hwnd_, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+    return mis;
+  }
+  void Draw(const Canvas& canvas, UINT id, UINT state, RECT rc = kItemRect) {
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = ODT_MENU;
+    dis.itemID = id;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = state;
+    dis.hwndItem = reinterpret_cast<HWND>(menu_);
+    dis.hDC = canvas.dc();
+    dis.rcItem = rc;
+    SendMessageA(hwnd_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+  }
+
+  static constexpr RECT kItemRect{10, 4, 250, 26};  // L, T, Rt, B
+  HWND hwnd_ = nullptr;
+  HMENU menu_ = nullptr;
+  HMENU sub_ = nullptr;
+  HBITMAP strip_ = nullptr;
+  HBITMAP disabled_ = nullptr;
+  HBITMAP itemBitmap_ = nullptr;
+};
+
+int TextExtent(const char* text, int length) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text, length, &size);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return size.cx;
+}
+
+// ---------------------------------------------------------------- loading
+
+TEST_F(Bvrun, FoundSchemeSubclassesAndPassesEveryMessageOn) {
+  LONG_PTR previous = Load("s1");  // resource names are case-insensitive
+  EXPECT_EQ(previous, reinterpret_cast<LONG_PTR>(&AppProc));
+  EXPECT_NE(ProcOf(hwnd_), &AppProc);
+  EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
+  EXPECT_EQ(g_seen.user, 1);
+}
+
+TEST_F(Bvrun, MissingOrMalformedSchemeIsRefusedAndTheWindowGetsItsProcedureBack) {
+  for (const char* name : {"NOSUCH", "SHORT", "TINY", "WRAP"}) {
+    ASSERT_NE(Load("S1"), 0);
+    ASSERT_NE(ProcOf(hwnd_), &AppProc);
+    EXPECT_EQ(Load(name), 0) << name;
+    EXPECT_EQ(ProcOf(hwnd_), &AppProc) << name;
+    Open(menu_);
+    EXPECT_EQ(TypeAt(menu_, kPosImages).type & MFT_OWNERDRAW, 0u) << name;
+  }
+  EXPECT_EQ(BVRInitValues(hwnd_, GetModuleHandleA(nullptr), nullptr, nullptr, nullptr, FALSE), 0);
+  EXPECT_EQ(BVRInitValues(nullptr, GetModuleHandleA(nullptr), nullptr, nullptr, "S1", FALSE), 0);
+}
+
+TEST_F(Bvrun, SecondWindowTakesOverFromTheFirst) {
+  HWND second = MakeWindow();
+  ASSERT_NE(Load("S1"), 0);
+  ASSERT_NE(Load("S2", FALSE, second), 0);
+  EXPECT_EQ(ProcOf(hwnd_), &AppProc);
+  EXPECT_NE(ProcOf(second), &AppProc);
+  Open(menu_);  // to the first window: nothing happens
+  EXPECT_EQ(TypeAt(menu_, kPosImages).type & MFT_OWNERDRAW, 0u);
+  SendMessageA(second, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu_), 0);
+  EXPECT_NE(TypeAt(menu_, kPosImages).type & MFT_OWNERDRAW, 0u);
+  SendMessageA(second, WM_EXITMENULOOP, 0, 0);
+  DestroyWindow(second);
+}
+
+TEST_F(Bvrun, ExportedByPlainNameAndUnloadingGivesTheProcedureBack) {
+  // A private copy of the library, so it can really be unloaded here.
+  char path[MAX_PATH];
+  ASSERT_TRUE(GetModuleFileNameA(GetModuleHandleA("Bvrun.dll"), path, MAX_PATH));
+  std::string copy = std::string(path);
+  copy = copy.substr(0, copy.find_last_of("\\/") + 1) + "BvrunUnloadCopy.dll";
+  ASSERT_TRUE(CopyFileA(path, copy.c_str(), FALSE));
+  HMODULE library = LoadLibraryA(copy.c_str());
+  ASSERT_NE(library, nullptr);
+  auto init = reinterpret_cast<PFN_BVRINITVALUES>(reinterpret_cast<void*>(GetProcAddress(library, "BVRInitValues")));
+  ASSERT_NE(init, nullptr);
+  EXPECT_EQ(GetProcAddress(library, "BVRInitValues@24"), nullptr);
+  EXPECT_EQ(GetProcAddress(library, "_BVRInitValues@24"), nullptr);
+
+  ASSERT_NE(init(hwnd_, GetModuleHandleA(nullptr), strip_, nullptr, "S1", FALSE), 0);
+  EXPECT_NE(ProcOf(hwnd_), &AppProc);
+  Open(menu_);
+  EndLoop();
+  EXPECT_TRUE(FreeLibrary(library));
+  EXPECT_EQ(ProcOf(hwnd_), &AppProc);
+  EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);  // still alive
+  DeleteFileA(copy.c_str());
+}
+
+// ----------------------------------------------------------------- popups
+
+TEST_F(Bvrun, PopupIsOwnerDrawnDuringTheLoopAndRestoredAfterIt) {
+  ASSERT_NE(Load("S1"), 0);
+  std::vector<ItemType> before;
+  for (int i = 0; i < kItemCount; ++i) before.push_back(TypeAt(menu_, i));
+  MENUITEMINFOA bitmapItem{};
+  bitmapItem.cbSize = sizeof(bitmapItem);
+  bitmapItem.fMask = MIIM_BITMAP;
+  ASSERT_TRUE(GetMenuItemInfoA(menu_, kPosBitmap, TRUE, &bitmapItem));
+  ASSERT_NE(bitmapItem.hbmpItem, nullptr);
+
+  for (int loop = 0; loop < 2; ++loop) {
+    Open(menu_);
+    EXPECT_EQ(g_seen.initMenuPopup, loop + 1);  // the application still sees it
+    for (int i = 0; i < kItemCount; ++i) {
+      ItemType now = TypeAt(menu_, i);
+      if (i == kPosBitmap) {
+        EXPECT_EQ(now.type, static_cast<UINT>(MFT_BITMAP)) << "bitmap items keep their own look";
+      } else {
+        EXPECT_EQ(now.type, before[i].type | MFT_OWNERDRAW) << "position " << i;
+      }
+      EXPECT_EQ(now.id, before[i].id);
+      EXPECT_EQ(now.sub, before[i].sub);
+    }
+    EndLoop();
+    for (int i = 0; i < kItemCount; ++i) {
+      ItemType now = TypeAt(menu_, i);
+      if (i == kPosSeparator) {
+        EXPECT_EQ(now.type, static_cast<UINT>(MFT_SEPARATOR | MFT_OWNERDRAW)) << "id 0 stays owner-drawn";
+        continue;
+      }
+      EXPECT_EQ(now.type, before[i].type) << "position " << i;
+      EXPECT_EQ(now.text, before[i].text) << "position " << i;
+      EXPECT_EQ(now.sub, before[i].sub);
+    }
+  }
+  MENUITEMINFOA mii{};
+  mii.cbSize = sizeof(mii);
+  mii.fMask = MIIM_BITMAP | MIIM_FTYPE;
+  ASSERT_TRUE(GetMenuItemInfoA(menu_, kPosBitmap, TRUE, &mii));
+  EXPECT_EQ(mii.hbmpItem, bitmapItem.hbmpItem) << "the application's bitmap item survives every loop";
+  EXPECT_EQ(g_seen.exitMenuLoop, 2);
+}
+
+TEST_F(Bvrun, SubmenusAddTheirRecordsAndAReopenedPopupIsNotRecordedTwice) {
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  EXPECT_EQ(TypeAt(sub_, 0).type & MFT_OWNERDRAW, 0u) << "a submenu waits for its own message";
+  Open(sub_);
+  EXPECT_NE(TypeAt(sub_, 0).type & MFT_OWNERDRAW, 0u);
+  EXPECT_EQ(Measure(202).itemWidth, static_cast<UINT>(TextExtent("Inner two", 9) + 24));
+
+  // The application renames an item during the loop and the popup opens again:
+  // had it been recorded a second time, the new name would be restored.
+  MENUITEMINFOA rename{};
+  rename.cbSize = sizeof(rename);
+  rename.fMask = MIIM_STRING;
+  rename.dwTypeData = const_cast<char*>("Renamed");
+  SetMenuItemInfoA(menu_, T_CMD_PLAIN, FALSE, &rename);
+  Open(menu_);
+  Open(sub_);
+  EndLoop();
+  EXPECT_EQ(TypeAt(menu_, kPosPlain).text, "Plain");
+  EXPECT_EQ(TypeAt(sub_, 1).text, "Inner two");
+  EXPECT_EQ(TypeAt(sub_, 1).type, static_cast<UINT>(MFT_STRING));
+}
+
+TEST_F(Bvrun, WindowMenuOnlyWhenAskedFor) {
+  HMENU windowMenu = GetSystemMenu(hwnd_, FALSE);
+  ASSERT_NE(windowMenu, nullptr);
+  ASSERT_GT(GetMenuItemCount(windowMenu), 0);
+  ItemType first = TypeAt(windowMenu, 0);
+
+  ASSERT_NE(Load("S1", FALSE), 0);
+  Open(windowMenu, true);
+  EXPECT_EQ(TypeAt(windowMenu, 0).type & MFT_OWNERDRAW, 0u);
+  EndLoop();
+
+  ASSERT_NE(Load("S1", TRUE), 0);
+  Open(windowMenu, true);
+  EXPECT_NE(TypeAt(windowMenu, 0).type & MFT_OWNERDRAW, 0u);
+  EndLoop();
+  EXPECT_EQ(TypeAt(windowMenu, 0).type, first.type);
+  EXPECT_EQ(TypeAt(windowMenu, 0).text, first.text);
+}
+
+TEST_F(Bvrun, LongTextIsCutTo126Characters) {
+  std::string longText(200, 'W');
+  MENUITEMINFOA mii{};
+  mii.cbSize = sizeof(mii);
+  mii.fMask = MIIM_STRING;
+  mii.dwTypeData = longText.data();
+  SetMenuItemInfoA(menu_, T_CMD_PLAIN, FALSE, &mii);
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  EXPECT_EQ(Measure(T_CMD_PLAIN).itemWidth, static_cast<UINT>(TextExtent(longText.c_str(), 126) + 24));
+  EndLoop();
+  EXPECT_EQ(TypeAt(menu_, kPosPlain).text, std::string(126, 'W'));
+}
+
+TEST_F(Bvrun, MeasuringInTheDefaultFont) {
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  MEASUREITEMSTRUCT mis = Measure(T_CMD_IMAGES);
+  EXPECT_EQ(mis.itemWidth, static_cast<UINT>(TextExtent("&Images\tCtrl+I", 14) + 24));
+  EXPECT_EQ(mis.itemHeight, 22u);
+  mis = Measure(0, 77);  // the separator
+  EXPECT_EQ(mis.itemHeight, 5u);
+  EXPECT_EQ(mis.itemWidth, 77u);
+  mis = Measure(999);  // never prepared: an empty text
+  EXPECT_EQ(mis.itemWidth, 24u);
+  EXPECT_EQ(mis.itemHeight, 22u);
+  EXPECT_EQ(g_seen.measure, 3);  // and the application still answers too
+  EndLoop();
+}
+
+TEST_F(Bvrun, ApplicationsOwnDrawingRequestsReachItAndOthersAreLeftAlone) {
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  Canvas canvas(260, 30);
+  Draw(canvas, T_CMD_PLAIN, 0);
+  EXPECT_EQ(g_seen.draw, 1);
+  EXPECT_EQ(canvas.At(245, 6), static_cast<COLORREF>(T_MENU));
+
+  // A control's request (wParam = its id) is not a menu's.
+  canvas.Clear();
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = ODT_BUTTON;
+  dis.CtlID = 0;
+  dis.hDC = canvas.dc();
+  dis.rcItem = kItemRect;
+  SendMessageA(hwnd_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+  SendMessageA(hwnd_, WM_DRAWITEM, 7, reinterpret_cast<LPARAM>(&dis));
+  EXPECT_EQ(canvas.At(245, 6), kSentinel);
+  EXPECT_EQ(g_seen.draw, 3);
+  EndLoop();
+}
+
+// ---------------------------------------------------------------- drawing
+
+struct Probe {
+  int x, y;
+  COLORREF color;
+};
+
+struct DrawCase {
+  const char* scheme;
+  UINT id;
+  UINT state;
+  std::vector<Probe> probes;
+};
+
+// Item (10,4)-(250,26): image column x 10..31, selection of styles 3 and 4
+// from x = 34, text part of styles 5 and 6 from x = 32; the image at (13,7).
+TEST_F(Bvrun, BackgroundsAndFramesOfTheSixStyles) {
+  const COLORREF menu = T_MENU, sel = T_MENUSEL, frame = T_FRAME, imgFrame = T_IMGFRAME, imgBack = T_IMGBACK,
+                 imgSel = T_IMGBACKSEL;
+  const DrawCase cases[] = {
+      {"S1", T_CMD_PLAIN, 0, {{245, 6, menu}, {11, 5, menu}, {10, 15, menu}}},
+      {"S1", T_CMD_PLAIN, ODS_SELECTED, {{245, 6, sel}, {11, 5, sel}, {249, 15, sel}, {10, 15, sel}}},
+      {"S2", T_CMD_PLAIN, ODS_SELECTED, {{245, 6, sel}, {249, 15, frame}, {10, 15, frame}, {100, 4, frame},
+                                         {100, 25, frame}, {100, 5, sel}}},
+      {"S2", T_CMD_PLAIN, 0, {{249, 15, menu}, {10, 15, menu}}},
+      {"S3", T_CMD_IMAGES, ODS_SELECTED, {{11, 5, imgSel}, {10, 15, imgFrame}, {31, 15, imgFrame},
+                                          {32, 15, menu}, {33, 15, menu}, {34, 15, frame}, {35, 6, sel},
+                                          {249, 15, frame}, {245, 6, sel}}},
+      {"S3", T_CMD_PLAIN, ODS_SELECTED, {{11, 5, sel}, {10, 15, frame}, {33, 15, sel}}},
+      {"S4", T_CMD_IMAGES, ODS_SELECTED, {{11, 5, imgSel}, {10, 15, imgFrame}, {32, 15, menu},
+                                          {34, 15, sel}, {249, 15, sel}}},
+      {"S4", T_CMD_PLAIN, ODS_SELECTED | ODS_CHECKED, {{11, 5, imgSel}, {10, 15, imgFrame}, {34, 15, sel}}},
+      {"S4", T_CMD_PLAIN, ODS_SELECTED, {{11, 5, sel}, {10, 15, sel}, {33, 15, sel}}},
+      // (0, 0, 5, 0) checked and selected: the framed column stays, with nothing in it.
+      {"S4", T_CMD_CHECKONLY, ODS_SELECTED | ODS_CHECKED, {{11, 5, imgSel}, {21, 15, imgSel}, {10, 15, imgFrame}}},
+      {"S5", T_CMD_PLAIN, 0, {{11, 5, imgBack}, {31, 15, imgBack}, {32, 15, menu}, {245, 6, menu}}},
+      {"S5", T_CMD_PLAIN, ODS_SELECTED, {{11, 5, sel}, {10, 15, frame}, {249, 15, frame}, {32, 15, sel}}},
+      {"S6", T_CMD_PLAIN, 0, {{11, 5, imgBack}, {32, 15, menu}}},
+      {"S6", T_CMD_PLAIN, ODS_SELECTED, {{11, 5, imgSel}, {31, 15, imgSel}, {32, 15, sel}, {10, 15, frame},
+                                         {249, 15, frame}, {20, 4, frame}, {245, 6, sel}}},
+      {"S9", T_CMD_PLAIN, ODS_SELECTED, {{245, 6, sel}, {249, 15, sel}, {10, 15, sel}}},
+  };
+  Canvas canvas(260, 30);
+  for (const DrawCase& c : cases) {
+    ASSERT_NE(Load(c.scheme), 0) << c.scheme;
+    Open(menu_);
+    canvas.Clear();
+    Draw(canvas, c.id, c.state);
+    for (const Probe& p : c.probes) {
+      EXPECT_EQ(Hex(canvas.At(p.x, p.y)), Hex(p.color))
+          << c.scheme << " id " << c.id << " state " << c.state << " at (" << p.x << "," << p.y << ")";
+    }
+    // Nothing outside the item.
+    for (Probe outside : {Probe{9, 15, 0}, Probe{250, 15, 0}, Probe{100, 3, 0}, Probe{100, 26, 0}}) {
+      EXPECT_EQ(canvas.At(outside.x, outside.y), kSentinel) << c.scheme << " at " << outside.x << "," << outside.y;
+    }
+    EndLoop();
+  }
+}
+
+TEST_F(Bvrun, ImagesPerStateWithTheMaskTransparent) {
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  const std::vector<std::uint32_t> stripBefore = BitsOf(strip_);
+  struct Case {
+    UINT id;
+    UINT state;
+    COLORREF image;       // at (L + 11, T + 11)
+    COLORREF background;  // the item's fill, seen through the mask
+  } cases[] = {
+      {T_CMD_IMAGES, 0, StripColor(1), T_MENU},
+      {T_CMD_IMAGES, ODS_SELECTED, StripColor(2), T_MENUSEL},
+      {T_CMD_IMAGES, ODS_CHECKED, StripColor(3), T_MENU},
+      {T_CMD_IMAGES, ODS_CHECKED | ODS_SELECTED, StripColor(4), T_MENUSEL},
+      {T_CMD_IMAGES, ODS_GRAYED, DisabledColor(1), T_MENU},
+      {T_CMD_IMAGES, ODS_GRAYED | ODS_SELECTED, DisabledColor(2), T_MENUSEL},
+      {T_CMD_CHECKONLY, ODS_CHECKED, StripColor(5), T_MENU},
+      {T_CMD_CHECKONLY, ODS_CHECKED | ODS_SELECTED, T_MENUSEL, T_MENUSEL},  // nothing, no check mark
+      {T_CMD_PAST, 0, T_MENU, T_MENU},                                      // image 7 of 6
+      {T_CMD_DUP, 0, StripColor(2), T_MENU},                                // the first entry decides
+  };
+  Canvas canvas(260, 30);
+  for (const Case& c : cases) {
+    canvas.Clear();
+    Draw(canvas, c.id, c.state);
+    EXPECT_EQ(Hex(canvas.At(21, 15)), Hex(c.image)) << "id " << c.id << " state " << c.state;
+    EXPECT_EQ(Hex(canvas.At(28, 18)), Hex(c.image)) << "image's last pixel, id " << c.id;
+    EXPECT_EQ(Hex(canvas.At(13, 7)), Hex(c.background)) << "mask pixel at (L + 3, T + 3), id " << c.id;
+    EXPECT_EQ(Hex(canvas.At(16, 10)), Hex(c.background)) << "last mask pixel, id " << c.id;
+    EXPECT_EQ(Hex(canvas.At(29, 19)), Hex(c.background)) << "just past the image, id " << c.id;
+  }
+  EXPECT_EQ(BitsOf(strip_), stripBefore) << "the strip is left as it was";
+  EndLoop();
+
+  // Without a disabled strip, disabled items come from the normal one.
+  ASSERT_NE(Load("S1", FALSE, nullptr, false), 0);
+  Open(menu_);
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, ODS_GRAYED);
+  EXPECT_EQ(Hex(canvas.At(21, 15)), Hex(StripColor(1)));
+  EndLoop();
+}
+
+TEST_F(Bvrun, TextColoursByState) {
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  const RECT text{38, 4, 234, 26};
+  Canvas canvas(260, 30);
+  struct Case {
+    UINT state;
+    COLORREF expected;
+  } cases[] = {{0, T_TEXT}, {ODS_SELECTED, T_TEXTSEL}, {ODS_GRAYED, GetSysColor(COLOR_GRAYTEXT)},
+               {ODS_GRAYED | ODS_SELECTED, GetSysColor(COLOR_GRAYTEXT)}};
+  for (const Case& c : cases) {
+    canvas.Clear();
+    Draw(canvas, T_CMD_IMAGES, c.state);
+    EXPECT_GT(canvas.Count(text, c.expected), 20) << "state " << c.state;
+    // Both halves: the left part at L + 28 and the accelerator right-aligned to Rt - 16.
+    EXPECT_GT(canvas.Count(RECT{38, 4, 60, 26}, c.expected), 0) << "state " << c.state;
+    EXPECT_GT(canvas.Count(RECT{200, 4, 234, 26}, c.expected), 0) << "state " << c.state;
+    EXPECT_EQ(canvas.Count(RECT{234, 4, 250, 26}, c.expected), 0) << "the last 16 pixels stay free";
+  }
+  EndLoop();
+}
+
+// The platform's own mark, drawn at (0, 0): what the library must reproduce.
+std::vector<bool> ReferenceMark(UINT kind, int cx, int cy) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP mono = CreateBitmap(cx, cy, 1, 1, nullptr);
+  HGDIOBJ old = SelectObject(dc, mono);
+  RECT rc{0, 0, cx, cy};
+  DrawFrameControl(dc, &rc, DFC_MENU, kind);
+  std::vector<bool> mark(cx * cy);
+  for (int y = 0; y < cy; ++y)
+    for (int x = 0; x < cx; ++x) mark[y * cx + x] = GetPixel(dc, x, y) == RGB(0, 0, 0);
+  SelectObject(dc, old);
+  DeleteObject(mono);
+  DeleteDC(dc);
+  return mark;
+}
+
+TEST_F(Bvrun, CheckMarksAndBulletsInTheColourOfTheState) {
+  const int cx = GetSystemMetrics(SM_CXMENUCHECK), cy = GetSystemMetrics(SM_CYMENUCHECK);
+  ASSERT_GT(cx, 3);
+  const std::vector<bool> check = ReferenceMark(DFCS_MENUCHECK, cx, cy);
+  const std::vector<bool> bullet = ReferenceMark(DFCS_MENUBULLET, cx, cy);
+  ASSERT_NE(check, bullet);
+  ASSERT_NE(std::count(check.begin(), check.end(), true), 0);
+
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  struct Case {
+    UINT id;
+    UINT state;
+    const std::vector<bool>* mark;
+    COLORREF ink, ground;
+  } cases[] = {
+      {T_CMD_PLAIN, ODS_CHECKED, &check, GetSysColor(COLOR_MENUTEXT), T_MENU},
+      {T_CMD_PLAIN, ODS_CHECKED | ODS_SELECTED, &check, GetSysColor(COLOR_HIGHLIGHTTEXT), T_MENUSEL},
+      {T_CMD_PLAIN, ODS_CHECKED | ODS_GRAYED, &check, GetSysColor(COLOR_GRAYTEXT), T_MENU},
+      {T_CMD_RADIO, ODS_CHECKED, &bullet, GetSysColor(COLOR_MENUTEXT), T_MENU},
+  };
+  Canvas canvas(260, 30);
+  const int left = 13, top = 4 + (22 - cy) / 2;
+  for (const Case& c : cases) {
+    canvas.Clear();
+    Draw(canvas, c.id, c.state);
+    int mismatches = 0;
+    for (int y = 0; y < cy; ++y) {
+      for (int x = 0; x < cx; ++x) {
+        // The mark's rightmost 3 columns are not drawn.
+        bool ink = x < cx - 3 && (*c.mark)[y * cx + x];
+        COLORREF expected = ink ? c.ink : c.ground;
+        if (canvas.At(left + x, top + y) != expected) ++mismatches;
+      }
+    }
+    EXPECT_EQ(mismatches, 0) << "id " << c.id << " state " << c.state;
+  }
+  // No check mark when unchecked.
+  canvas.Clear();
+  Draw(canvas, T_CMD_PLAIN, 0);
+  EXPECT_EQ(canvas.Count(RECT{10, 4, 32, 26}, T_MENU), 22 * 22);
+  EndLoop();
+}
+
+TEST_F(Bvrun, SeparatorShadowAndHighlightLines) {
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  Canvas canvas(260, 30);
+  const RECT rc{10, 4, 250, 9};
+  for (const char* scheme : {"S2", "S5"}) {
+    ASSERT_NE(Load(scheme), 0);
+    Open(menu_);
+    canvas.Clear();
+    Draw(canvas, 0, 0, rc);
+    const int lineLeft = scheme[1] == '5' ? 32 : 10;
+    EXPECT_EQ(Hex(canvas.At(lineLeft, 6)), Hex(shadow)) << scheme;
+    EXPECT_EQ(Hex(canvas.At(249, 6)), Hex(shadow)) << scheme;
+    EXPECT_EQ(Hex(canvas.At(lineLeft, 7)), Hex(light)) << scheme;
+    EXPECT_EQ(Hex(canvas.At(249, 7)), Hex(light)) << scheme;
+    EXPECT_EQ(Hex(canvas.At(100, 5)), Hex(T_MENU)) << scheme;
+    EXPECT_EQ(Hex(canvas.At(100, 8)), Hex(T_MENU)) << scheme;
+    EXPECT_EQ(canvas.At(250, 6), kSentinel) << scheme;
+    if (lineLeft == 32) {
+      EXPECT_EQ(Hex(canvas.At(31, 6)), Hex(T_IMGBACK));
+    }
+    EndLoop();
+  }
+}
+
+TEST_F(Bvrun, GradientsRunFromFirstToSecondColour) {
+  Canvas canvas(260, 30);
+  ASSERT_NE(Load("HORIZONTAL"), 0);
+  Open(menu_);
+  Draw(canvas, T_CMD_PLAIN, 0);
+  EXPECT_TRUE(Near(canvas.At(10, 20), T_MENU)) << Hex(canvas.At(10, 20));
+  EXPECT_TRUE(Near(canvas.At(249, 20), T_MENU2)) << Hex(canvas.At(249, 20));
+  COLORREF middle = canvas.At(130, 20);
+  EXPECT_FALSE(Near(middle, T_MENU, 4) || Near(middle, T_MENU2, 4)) << Hex(middle);
+  EXPECT_EQ(canvas.At(130, 5), middle) << "horizontal: the same down a column";
+  canvas.Clear();
+  Draw(canvas, T_CMD_PLAIN, ODS_SELECTED);
+  EXPECT_TRUE(Near(canvas.At(10, 20), T_MENUSEL)) << Hex(canvas.At(10, 20));
+  EXPECT_TRUE(Near(canvas.At(249, 20), T_MENUSEL2)) << Hex(canvas.At(249, 20));
+  EndLoop();
+
+  ASSERT_NE(Load("VERTICAL"), 0);  // style 6
+  Open(menu_);
+  canvas.Clear();
+  Draw(canvas, T_CMD_PLAIN, 0);
+  EXPECT_TRUE(Near(canvas.At(15, 4), T_IMGBACK)) << Hex(canvas.At(15, 4));
+  EXPECT_TRUE(Near(canvas.At(15, 25), T_IMGBACK2)) << Hex(canvas.At(15, 25));
+  EXPECT_TRUE(Near(canvas.At(200, 4), T_MENU)) << Hex(canvas.At(200, 4));
+  EXPECT_TRUE(Near(canvas.At(200, 25), T_MENU2)) << Hex(canvas.At(200, 25));
+  EXPECT_EQ(canvas.At(150, 14), canvas.At(240, 14)) << "vertical: the same along a row";
+  EndLoop();
+
+  // A fill type that is no gradient mode leaves the base fill, selected or not.
+  for (const char* scheme : {"TRIANGLE", "NOPATTERN"}) {
+    ASSERT_NE(Load(scheme), 0);
+    Open(menu_);
+    for (UINT state : {0u, static_cast<UINT>(ODS_SELECTED)}) {
+      canvas.Clear();
+      Draw(canvas, T_CMD_PLAIN, state);
+      EXPECT_EQ(Hex(canvas.At(245, 6)), Hex(T_MENU)) << scheme << " state " << state;
+      EXPECT_EQ(Hex(canvas.At(11, 5)), Hex(T_MENU)) << scheme << " state " << state;
+    }
+    EndLoop();
+  }
+}
+
+TEST_F(Bvrun, PatternFillTilesFromTheItemsCorner) {
+  Canvas canvas(260, 30);
+  ASSERT_NE(Load("SP"), 0);  // style 3 with both pattern bitmaps
+  Open(menu_);
+  Draw(canvas, T_CMD_PLAIN, 0);
+  const COLORREF nCorner = T_PAT_N_CORNER, nGround = T_PAT_N_GROUND;
+  for (Probe p : {Probe{10, 4, nCorner}, Probe{11, 5, nCorner}, Probe{12, 4, nGround}, Probe{18, 4, nCorner},
+                  Probe{18, 12, nCorner}, Probe{19, 13, nCorner}, Probe{20, 14, nGround}, Probe{242, 20, nCorner},
+                  Probe{249, 25, nGround}}) {
+    EXPECT_EQ(Hex(canvas.At(p.x, p.y)), Hex(p.color)) << "at " << p.x << "," << p.y;
+  }
+  // Selected, with an occupied column: the selected pattern under both frames.
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, ODS_SELECTED);
+  const COLORREF sCorner = T_PAT_S_CORNER, sGround = T_PAT_S_GROUND;
+  for (Probe p : {Probe{130, 20, sCorner}, Probe{132, 20, sGround}, Probe{34, 15, T_FRAME}, Probe{249, 15, T_FRAME},
+                  Probe{10, 15, T_IMGFRAME}, Probe{31, 15, T_IMGFRAME}, Probe{11, 5, sCorner}, Probe{13, 5, sGround},
+                  Probe{21, 15, StripColor(2)}}) {
+    EXPECT_EQ(Hex(canvas.At(p.x, p.y)), Hex(p.color)) << "at " << p.x << "," << p.y;
+  }
+  EndLoop();
+}
+
+// -------------------------------------------------------------- real popup
+
+struct PopupRun {
+  HWND owner;
+  HMENU menu;
+  int ticks;
+  bool captured;
+  RECT selectedItem, plainItem;
+  COLORREF column, textPart, rightFrame, plainTextPart;
+  std::string shot;
+} g_run;
+
+void SaveBitmap(HDC dc, HBITMAP bitmap, int width, int height, const std::string& path) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 24;
+  const int stride = (width * 3 + 3) & ~3;
+  std::vector<unsigned char> bits(stride * height);
+  GetDIBits(dc, bitmap, 0, height, bits.data(), &bi, DIB_RGB_COLORS);
+  BITMAPFILEHEADER fh{};
+  fh.bfType = 0x4D42;
+  fh.bfOffBits = sizeof(fh) + sizeof(bi.bmiHeader);
+  fh.bfSize = fh.bfOffBits + static_cast<DWORD>(bits.size());
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(&fh, sizeof(fh), 1, f);
+    std::fwrite(&bi.bmiHeader, sizeof(bi.bmiHeader), 1, f);
+    std::fwrite(bits.data(), 1, bits.size(), f);
+    std::fclose(f);
+  }
+}
+
+void CALLBACK PopupTimer(HWND, UINT, UINT_PTR, DWORD) {
+  ++g_run.ticks;
+  if (g_run.ticks == 1) {
+    // Highlight the first item the way a user would, with the keyboard.
+    keybd_event(VK_DOWN, 0, 0, 0);
+    keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    return;
+  }
+  if (g_run.ticks == 4 && !g_run.captured) {
+    // A popup's item rectangles, in screen coordinates, come with no owner.
+    GetMenuItemRect(nullptr, g_run.menu, kPosImages, &g_run.selectedItem);
+    GetMenuItemRect(nullptr, g_run.menu, kPosPlain, &g_run.plainItem);
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP shot = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(dc, shot);
+    BitBlt(dc, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    const RECT& s = g_run.selectedItem;
+    g_run.column = GetPixel(dc, s.left + 1, s.top + 1);
+    g_run.textPart = GetPixel(dc, s.right - 5, s.top + 2);
+    g_run.rightFrame = GetPixel(dc, s.right - 1, s.top + 10);
+    g_run.plainTextPart = GetPixel(dc, g_run.plainItem.right - 5, g_run.plainItem.top + 2);
+    SelectObject(dc, old);
+    SaveBitmap(dc, shot, width, height, g_run.shot);
+    DeleteObject(shot);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    g_run.captured = true;
+  }
+  if (g_run.ticks >= 5) EndMenu();  // also the way out should anything go wrong
+}
+
+TEST_F(Bvrun, RealPopupIsDrawnByTheScheme) {
+  DestroyWindow(hwnd_);
+  hwnd_ = MakeWindow(WS_POPUP | WS_VISIBLE);
+  ASSERT_NE(hwnd_, nullptr);
+  SetForegroundWindow(hwnd_);
+  ASSERT_NE(Load("S3"), 0);
+
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string dir(exe);
+  dir = dir.substr(0, dir.find_last_of("\\/") + 1);
+  g_run = PopupRun{};
+  g_run.owner = hwnd_;
+  g_run.menu = menu_;
+  g_run.shot = dir + "bvrun_popup.bmp";
+  UINT_PTR timer = SetTimer(nullptr, 0, 150, PopupTimer);
+  TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN, 60, 40, 0, hwnd_, nullptr);
+  KillTimer(nullptr, timer);
+
+  ASSERT_TRUE(g_run.captured);
+  EXPECT_GT(g_seen.draw, 0) << "the application's WM_DRAWITEM ran after the library's";
+  EXPECT_EQ(g_seen.exitMenuLoop, 1);
+  EXPECT_EQ(Hex(g_run.column), Hex(T_IMGBACKSEL)) << "the highlighted item's image column";
+  EXPECT_EQ(Hex(g_run.textPart), Hex(T_MENUSEL));
+  EXPECT_EQ(Hex(g_run.rightFrame), Hex(T_FRAME));
+  EXPECT_EQ(Hex(g_run.plainTextPart), Hex(T_MENU));
+  EXPECT_EQ(TypeAt(menu_, kPosImages).type, static_cast<UINT>(MFT_STRING)) << "restored after the loop";
+  std::printf("screenshot: %s, highlighted item (%ld,%ld)-(%ld,%ld)\n", g_run.shot.c_str(), g_run.selectedItem.left,
+              g_run.selectedItem.top, g_run.selectedItem.right, g_run.selectedItem.bottom);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// brisvel-cli build: regenerates a project's output script from its scheme
+// files, for build systems that run it before the resource compiler.
+#include <ostream>
+#include <string>
+
+#include "base/file_read.h"
+#include "cli/commands.h"
+#include "cli/project_args.h"
+#include "rcscript/output_script.h"
+#include "scheme/project_file.h"
+#include "scheme/scheme_file.h"
+
+namespace {
+
+const char kBuildUsage[] =
+    "Usage: brisvel-cli build [--quiet] PROJECT.bvp\n"
+    "\n"
+    "Regenerates the project's output script (NAMEBV.rc in the project folder)\n"
+    "from its scheme files: one BVSCHEME resource per scheme, in the order of the\n"
+    "project file, and the BITMAP statements of pattern-fill schemes. Run it\n"
+    "before the resource compiler. Nothing is written when a scheme file is\n"
+    "missing or damaged, or a pattern bitmap cannot be loaded; the old output\n"
+    "script then stays as it was. An output script that already holds exactly\n"
+    "the new text is left untouched, so its time stamp only changes with it.\n"
+    "\n"
+    "  --quiet     print nothing on success\n"
+    "  -h, --help  show this help\n"
+    "\n"
+    "Example:\n"
+    "  brisvel-cli build C:\\Work\\Demo.bvp && windres C:\\Work\\DemoBV.rc -O coff -o demobv.o\n"
+    "\n"
+    "Exit status: 0 written (or already up to date), 2 error.\n";
+
+// The output scripts are small; a bigger file is not one of ours anyway.
+constexpr std::uint64_t kMaxOutputCompareBytes = 256ull * 1024 * 1024;
+
+}  // namespace
+
+int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+  using cli_support::Fail;
+  const auto parsed = cli_support::ParseArgs(args, {}, {"--quiet"});
+  if (parsed.help) {
+    cli_support::PrintText(out, kBuildUsage);
+    return kExitOk;
+  }
+  if (!parsed.error.empty() || parsed.positional.size() != 1) {
+    Fail(err, "build",
+         (parsed.error.empty() ? std::string("give one project file") : parsed.error) +
+             " (try 'brisvel-cli build --help')");
+    return kExitError;
+  }
+  const std::string& projectFile = parsed.positional[0];
+
+  Project project;
+  std::string error;
+  if (!ReadProjectFile(projectFile, project, &error)) {
+    Fail(err, "build", error);
+    return kExitError;
+  }
+  if (project.outputPath.empty()) {
+    Fail(err, "build", projectFile + ": the project file names no output script (\"Output\", \"Resource\")");
+    return kExitError;
+  }
+
+  SchemeState state;
+  state.loadPattern = LoadBmpFile;
+  std::string output;
+  bool damaged = false;
+  for (const SchemeReadReport& report : RegenerateOutput(project, state, output)) {
+    for (const std::string& problem : report.problems) {
+      Fail(err, "build", report.path + ": " + problem);
+      damaged = true;
+    }
+  }
+  if (damaged) {
+    Fail(err, "build", project.outputPath + ": not written, the old output script is kept");
+    return kExitError;
+  }
+
+  std::string existing;
+  const bool upToDate = ReadWholeFile(project.outputPath, kMaxOutputCompareBytes, &existing) == FileReadStatus::kOk &&
+                        existing == output;
+  if (!upToDate) {
+    if (const FileWriteResult written = WriteOutputScript(project.outputPath, output); !written.ok) {
+      Fail(err, "build", written.path + ": " + written.message + " (" + written.reason + ")");
+      return kExitError;
+    }
+  }
+  if (!parsed.Flag("--quiet")) {
+    out << (upToDate ? "Up to date: " : "Wrote ") << project.outputPath << " (" << project.schemes.size()
+        << (project.schemes.size() == 1 ? " scheme)" : " schemes)") << kTextNewline;
+  }
+  return kExitOk;
+}

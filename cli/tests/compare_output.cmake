@@ -1,0 +1,16 @@
+# Runs CLI menus --tsv SCRIPT (through EMULATOR when given) and compares its
+# standard output with the file EXPECTED, byte for byte.
+set(cmd ${CLI} menus --tsv ${SCRIPT})
+if(EMULATOR)
+  set(cmd ${EMULATOR} ${cmd})
+endif()
+execute_process(COMMAND ${cmd} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "brisvel-cli exited with ${rc}: ${err}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT out STREQUAL expected)
+  file(WRITE ${OUTPUT} "${out}")
+  message(FATAL_ERROR "output differs from ${EXPECTED}; see ${OUTPUT}")
+endif()
+message(STATUS "output matches ${EXPECTED}")

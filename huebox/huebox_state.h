@@ -1,0 +1,63 @@
+// The library's process-wide state: one dialog at a time runs on the caller's thread, so the running
+// dialog's handles, measures and the user's system-colour choice live here, in one place.
+#pragma once
+
+#include <windows.h>
+
+#include "huebox/gdi_handles.h"
+#include "huebox/include/huebox.h"
+#include "huebox/swatch_layout.h"
+
+namespace huebox {
+
+// The six numeric fields of the standard dialog, COLOR_HUE (703) to COLOR_BLUE (708).
+constexpr int kFirstNumericField = 703;
+constexpr int kNumericFieldCount = 6;
+
+struct LibraryState {
+  HINSTANCE instance = nullptr;
+  // Handed to every dialog; the user's additions stay for the life of the process.
+  COLORREF customColors[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                               0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                               0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  LPCSTR title = nullptr;
+  // Set while ChooseColorA runs: the state below serves one dialog at a time.
+  bool running = false;
+  // Only fSystem and nSysIndex are used: the system colour the user has chosen, if any.
+  COLORRESULT selection{};
+  HWND dialog = nullptr;
+  UniqueFont dialogFont;
+  UINT setColorMessage = 0;
+  // Posted by the hook when the dialog paints, so the focused swatch's ring is drawn again after.
+  UINT redrawRingMessage = 0;
+  HWND hexField = nullptr;
+  WNDPROC savedFieldProcs[kNumericFieldCount] = {};
+  Measures measures{};
+};
+
+LibraryState& State() noexcept;
+
+// The selection's transitions.
+void ClearSelection() noexcept;
+void SelectSystemColor(int index) noexcept;
+void DropSelection() noexcept;
+
+// Window procedures and helpers of the dialog's parts (one file each).
+UINT_PTR CALLBACK ColorHookProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+void UpdateHexField(HWND dlg) noexcept;
+void SetCurrentColor(HWND dlg, COLORREF color) noexcept;
+
+extern const char kSwatchClass[];
+extern const char kLabelClass[];
+void RegisterSwatchClass(HINSTANCE instance) noexcept;
+bool IsSwatch(HWND hwnd) noexcept;
+void RedrawFocusRing(HWND dlg) noexcept;
+void RegisterLabelClass(HINSTANCE instance) noexcept;
+LRESULT CALLBACK SwatchWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+LRESULT CALLBACK LabelWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+
+void SubclassNumericFields(HWND dlg) noexcept;
+void RestoreNumericFields(HWND dlg) noexcept;
+LRESULT CALLBACK ColorEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+
+}  // namespace huebox

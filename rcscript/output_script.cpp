@@ -1,0 +1,92 @@
+#include "rcscript/output_script.h"
+
+#include "base/numbers.h"
+#include "base/safe_write.h"
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+void AppendLine(std::string& out, std::string_view text) {
+  out += text;
+  out += kLineEnd;
+}
+
+std::uint32_t Word(const SchemeItem& item) {
+  return static_cast<std::uint32_t>(item.images[0]) | static_cast<std::uint32_t>(item.images[1]) << 8 |
+         static_cast<std::uint32_t>(item.images[2]) << 16 | static_cast<std::uint32_t>(item.images[3]) << 24;
+}
+
+struct ColorLine {
+  ColorValue SchemeColors::*field;
+  const char* comment;
+};
+
+const ColorLine kColorLines[] = {
+    {&SchemeColors::maskColor, " //mask color"},
+    {&SchemeColors::menuColor, " //menu back color"},
+    {&SchemeColors::menuSelColor, " //selected menu back color"},
+    {&SchemeColors::textColor, " //menu text color"},
+    {&SchemeColors::textSelColor, " //selected menu text color"},
+    {&SchemeColors::menu2Color, " //second menu back color for gradient fill"},
+    {&SchemeColors::menuSel2Color, " //second selected menu back color for gradient fill"},
+    {&SchemeColors::frameColor, " //selected menu frame color"},
+    {&SchemeColors::imgFrameColor, " //selected menu bitmap frame color"},
+    {&SchemeColors::imgBackColor, " //menu bitmap back color"},
+    {&SchemeColors::imgBack2Color, " //second menu bitmap back color for gradient fill"},
+    {&SchemeColors::imgBackSelColor, " //selected menu bitmap back color"},
+    {&SchemeColors::imgBackSel2Color, " //second selected menu bitmap back color for gradient fill"},
+};
+static_assert(sizeof kColorLines / sizeof kColorLines[0] == kColorCount, "one line per colour");
+
+}  // namespace
+
+void AppendValueLine(std::string& out, std::uint32_t value, const char* comment, bool last) {
+  // The resource compiler reads every number as a signed 32-bit value.
+  out += IntToDecimal(static_cast<std::int32_t>(value));
+  out += last ? "L" : "L,";
+  if (comment) out += comment;
+  out += kLineEnd;
+}
+
+std::string SchemeNameFromPath(std::string_view schemePath) {
+  const std::size_t slash = schemePath.find_last_of("\\/");
+  std::string_view name = slash == std::string_view::npos ? schemePath : schemePath.substr(slash + 1);
+  name.remove_suffix(name.size() < 4 ? name.size() : 4);
+  return std::string(name);
+}
+
+void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const SchemeColors& colors,
+                       const std::vector<SchemeItem>& items, const PatternFiles& patterns,
+                       std::string_view schemePath) {
+  const std::string name = SchemeNameFromPath(schemePath);
+  if (header.fillType == kFillPattern) {
+    // The path stands as stored; the resource compiler takes it as a file name.
+    if (patterns.loadedN) AppendLine(out, name + "_p_n BITMAP DISCARDABLE \"" + patterns.pathN + "\"");
+    if (patterns.loadedS) AppendLine(out, name + "_p_s BITMAP DISCARDABLE \"" + patterns.pathS + "\"");
+  }
+  AppendLine(out, name + " BVSCHEME {");
+  AppendLine(out, "/*    Header section    */ ");
+  // The count written is the number of entries that follow, so the compiled
+  // resource is always 64 + 8 x count bytes long.
+  const auto count = static_cast<std::uint32_t>(items.size());
+  AppendValueLine(out, count, " //count of menu items with bitmaps", false);
+  AppendValueLine(out, header.shapeSelection, " //shapes and selections", false);
+  AppendValueLine(out, header.fillType, " //gradient type", false);
+  AppendLine(out, "/*    Colors section    */ ");
+  for (const ColorLine& line : kColorLines) AppendValueLine(out, colors.*line.field, line.comment, false);
+  if (count > 0) {
+    AppendLine(out, "/*    Menu items section    */ ");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      AppendValueLine(out, items[i].commandId, nullptr, false);
+      AppendValueLine(out, Word(items[i]), nullptr, i + 1 == items.size());
+    }
+  }
+  AppendLine(out, "}");
+}
+
+FileWriteResult WriteOutputScript(const std::string& outputPath, std::string_view text) {
+  std::string reason;
+  if (WriteFileSafely(outputPath, text, &reason)) return FileWriteResult{};
+  return FileWriteResult{false, kOutputWriteErrorText, outputPath, reason};
+}

@@ -1,0 +1,111 @@
+// Regenerating and writing the output script of a large project: 200 schemes
+// of 255 items each, against 20 schemes as the reference, to show that the
+// work grows linearly with the number of schemes.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/ini_profile.h"
+#include "rcscript/output_script.h"
+#include "scheme/project_file.h"
+#include "scheme/scheme_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kItems = 255;
+
+// A project folder with n scheme files, each with a full item table.
+Project MakeProject(const fs::path& dir, int n) {
+  fs::create_directories(dir);
+  Project project;
+  project.projectPath = (dir / "Bench.bvp").string();
+  project.projectFolder = dir.string() + "/";
+  project.outputPath = project.projectFolder + "BenchBV.rc";
+  SchemeState state;
+  std::string unused;
+  for (int s = 1; s <= n; ++s) {
+    const std::string name = "Scheme" + std::to_string(s) + ".bvs";
+    project.schemes.push_back({static_cast<std::uint32_t>(s), name});
+    SetDefaultScheme(state.current);
+    state.current.bitmapPath = "C:\\Art\\strip.bmp";
+    std::uint32_t word = 0;
+    for (int i = 0; i < kItems; ++i) {
+      SetItemImage(state.current, 40000u + static_cast<std::uint32_t>(i), static_cast<unsigned>(1 + (i * 7) % 255), 0,
+                   word);
+    }
+    Project one = project;
+    one.schemes.clear();  // write the file only; no rebuild per scheme
+    one.currentNumber = static_cast<std::uint32_t>(s);
+    one.currentSchemePath = name;
+    const FileWriteResult r = WriteSchemeFile(one, state, unused);
+    if (!r.ok) {
+      std::fprintf(stderr, "cannot set up %s: %s\n", r.path.c_str(), r.reason.c_str());
+      std::exit(1);
+    }
+  }
+  project.currentNumber = 1;
+  project.currentSchemePath = project.schemes[0].path;
+  return project;
+}
+
+struct Timing {
+  double regenerate;  // seconds, median
+  double write;
+  std::size_t bytes;
+};
+
+Timing Measure(const Project& project, int runs) {
+  std::vector<double> regen, write;
+  std::size_t bytes = 0;
+  SchemeState state;
+  state.loadPattern = LoadBmpFile;
+  for (int r = 0; r < runs; ++r) {
+    std::string output;
+    const auto t0 = std::chrono::steady_clock::now();
+    RegenerateOutput(project, state, output);
+    const auto t1 = std::chrono::steady_clock::now();
+    const FileWriteResult written = WriteOutputScript(project.outputPath, output);
+    if (!written.ok) {
+      std::fprintf(stderr, "write failed: %s\n", written.reason.c_str());
+      std::exit(1);
+    }
+    const auto t2 = std::chrono::steady_clock::now();
+    regen.push_back(std::chrono::duration<double>(t1 - t0).count());
+    write.push_back(std::chrono::duration<double>(t2 - t1).count());
+    bytes = output.size();
+  }
+  std::sort(regen.begin(), regen.end());
+  std::sort(write.begin(), write.end());
+  return {regen[regen.size() / 2], write[write.size() / 2], bytes};
+}
+
+}  // namespace
+
+int main() {
+  std::random_device rd;
+  const fs::path root = fs::temp_directory_path() / ("brisvel-bench-" + std::to_string(rd()));
+  const Project small = MakeProject(root / "s20", 20);
+  const Project large = MakeProject(root / "s200", 200);
+
+  Measure(large, 1);  // warm the file cache
+  const Timing t20 = Measure(small, 31);
+  const Timing t200 = Measure(large, 11);
+  fs::remove_all(root);
+
+  const double per20 = (t20.regenerate + t20.write) / 20;
+  const double per200 = (t200.regenerate + t200.write) / 200;
+  std::printf("output script, %d items per scheme (median of runs)\n", kItems);
+  std::printf("  200 schemes: regenerate %.2f ms + write %.2f ms = %.2f ms, %zu bytes\n", t200.regenerate * 1e3,
+              t200.write * 1e3, (t200.regenerate + t200.write) * 1e3, t200.bytes);
+  std::printf("   20 schemes: regenerate %.2f ms + write %.2f ms = %.2f ms, %zu bytes\n", t20.regenerate * 1e3,
+              t20.write * 1e3, (t20.regenerate + t20.write) * 1e3, t20.bytes);
+  std::printf("  per scheme: %.1f us at 20, %.1f us at 200; ratio 200/20 = %.2f (linear within 1.3x: %s)\n",
+              per20 * 1e6, per200 * 1e6, per200 / per20, per200 / per20 <= 1.3 ? "yes" : "NO");
+  return 0;
+}

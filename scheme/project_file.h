@@ -1,0 +1,50 @@
+// The project file (.bvp): an INI file with the sections "Input" (the script
+// whose menus are customised), "Output" (the output script's file name) and
+// "Schemes" (number = stored path of each scheme file, in list order).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SchemeListEntry {
+  std::uint32_t number = 0;  // the key of its line; unique within a project
+  std::string path;          // a bare file name (in the project folder) or a full path
+};
+
+struct Project {
+  std::string projectPath;    // full path of the project file
+  std::string projectFolder;  // projectPath up to and including its last separator
+  std::string inputPath;      // as stored in the project file
+  std::string outputPath;     // projectFolder + the output script's file name
+  std::vector<SchemeListEntry> schemes;
+  std::uint32_t currentNumber = 0;
+  std::string currentSchemePath;  // stored path of the current scheme's file
+  bool modified = false;
+};
+
+// Messages the user sees (caption "Program Error").
+constexpr const char* kDefaultSchemeErrorText = "Error default scheme file!";
+constexpr const char* kProjectWriteErrorText = "Error updating project file!";
+
+// Everything up to and including the last "\" (or "/"); "" for a bare name.
+std::string FolderOfPath(std::string_view path);
+// The text after the last "\" (or "/").
+std::string FileNameOfPath(std::string_view path);
+
+// A stored scheme path holding a "\" or a "/" is used unchanged; a bare file
+// name lives in the project folder.
+std::string ResolveSchemePath(std::string_view projectFolder, std::string_view storedPath);
+
+// The output script always lands in the project folder: only the file-name
+// part of the stored value counts, so a project file from elsewhere cannot
+// make a save overwrite some other file. Gives "" when no usable name is left
+// (an empty value, "." or "..").
+std::string OutputFileNameFromStored(std::string_view storedValue);
+
+// Reads a project file into project (its path, folder, scheme list, current
+// scheme, input and output paths), replacing what it held. Lines of "Schemes"
+// without "=" are skipped. A file that cannot be read, or lists no scheme,
+// is refused: false, with a one-line reason that names the file.
+bool ReadProjectFile(const std::string& path, Project& project, std::string* error);

@@ -1,0 +1,233 @@
+#include "scheme/scheme_file.h"
+
+#include <cstring>
+
+#include "base/ini_profile.h"
+#include "base/numbers.h"
+#include "base/safe_write.h"
+#include "rcscript/output_script.h"
+
+namespace {
+
+constexpr const char* kSection = "Data";
+
+std::uint32_t GetU32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+bool ReadHeader(const IniDocument& doc, SchemeHeader& header) {
+  unsigned char b[12];
+  if (!doc.ReadStruct(kSection, "Headers", b, sizeof b)) return false;
+  header.itemCount = GetU32(b);
+  header.shapeSelection = GetU32(b + 4);
+  header.fillType = GetU32(b + 8);
+  return true;
+}
+
+bool ReadColors(const IniDocument& doc, SchemeColors& colors) {
+  unsigned char b[52];
+  if (!doc.ReadStruct(kSection, "Brushes", b, sizeof b)) return false;
+  for (int i = 0; i < kColorCount; ++i) ColorAt(colors, i) = GetU32(b + 4 * i);
+  return true;
+}
+
+std::vector<SchemeItem> DecodeItems(const std::vector<unsigned char>& b) {
+  std::vector<SchemeItem> items(b.size() / 8);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i].commandId = GetU32(&b[8 * i]);
+    std::memcpy(items[i].images, &b[8 * i + 4], 4);
+  }
+  return items;
+}
+
+// Replaces the target's table with what the file holds for the header's
+// count. A count that the file cannot back up is kept (the entries stay
+// zero) as long as it is plausible; an absurd one gives way to what "Items"
+// really holds, so a damaged header can never make us allocate gigabytes.
+void ReadItems(const IniDocument& doc, SchemeHeader& header, std::vector<SchemeItem>& items,
+               std::vector<std::string>& problems) {
+  items.clear();
+  const std::uint32_t count = header.itemCount;
+  if (count == 0) return;
+  const std::optional<std::size_t> held = doc.StructSize(kSection, "Items");
+  const bool wellFormed = held && *held % 8 == 0;
+  if (wellFormed && *held / 8 == count) {
+    std::vector<unsigned char> bytes(*held);
+    doc.ReadStruct(kSection, "Items", bytes.data(), bytes.size());
+    items = DecodeItems(bytes);
+    return;
+  }
+  const std::size_t heldEntries = wellFormed ? *held / 8 : 0;
+  problems.push_back("\"Headers\" counts " + std::to_string(count) + " items but \"Items\" holds " +
+                     (wellFormed ? std::to_string(heldEntries) : std::string("no readable")) + " entries");
+  if (count <= kMaxSchemeItems) {
+    items.assign(count, SchemeItem{});
+    return;
+  }
+  if (heldEntries > 0) {
+    std::vector<unsigned char> bytes(*held);
+    doc.ReadStruct(kSection, "Items", bytes.data(), bytes.size());
+    items = DecodeItems(bytes);
+  }
+  header.itemCount = static_cast<std::uint32_t>(items.size());
+}
+
+void LoadPattern(const SchemeState& state, const std::string& path, LoadedBitmap& bitmap) {
+  bitmap.reset();  // the old one goes first, as the platform's handle would
+  if (!path.empty() && state.loadPattern) bitmap = state.loadPattern(path);
+}
+
+}  // namespace
+
+SchemeReadReport ReadSchemeFile(const Project& project, SchemeState& state, SchemeTarget target,
+                                const std::string& storedPath, std::string* output) {
+  SchemeReadReport report;
+  report.path = ResolveSchemePath(project.projectFolder, storedPath);
+  Scheme& scheme = target == SchemeTarget::kCurrent ? state.current : state.scratch;
+
+  IniDocument doc;
+  std::string reason;
+  if (!LoadIniFile(report.path, &doc, &reason)) {
+    report.problems.push_back(reason);
+  } else if (doc.Empty()) {
+    report.problems.push_back("no such scheme file, or it is empty");
+  }
+
+  if (ReadHeader(doc, scheme.header)) {
+    ReadItems(doc, scheme.header, scheme.items, report.problems);
+  } else {
+    if (!doc.Empty()) report.problems.push_back("\"Headers\" is missing or damaged");
+    // The kept header still describes the kept table; make sure it does.
+    scheme.items.resize(scheme.header.itemCount <= kMaxSchemeItems ? scheme.header.itemCount : 0);
+    scheme.header.itemCount = static_cast<std::uint32_t>(scheme.items.size());
+  }
+  if (!ReadColors(doc, scheme.colors) && !doc.Empty()) report.problems.push_back("\"Brushes\" is missing or damaged");
+
+  if (target == SchemeTarget::kCurrent) scheme.bitmapPath = doc.ReadString(kSection, "Bitmaps", "");
+
+  if (scheme.header.fillType == kFillPattern) {
+    scheme.patternPathN = doc.ReadString(kSection, "Pattern_n", "");
+    scheme.patternPathS = doc.ReadString(kSection, "Pattern_s", "");
+    LoadPattern(state, scheme.patternPathN, scheme.patternBitmapN);
+    LoadPattern(state, scheme.patternPathS, scheme.patternBitmapS);
+    if (!scheme.patternBitmapN) report.problems.push_back("the normal pattern bitmap cannot be loaded");
+    if (!scheme.patternBitmapS) report.problems.push_back("the selected pattern bitmap cannot be loaded");
+  }
+
+  if (output) {
+    PatternFiles patterns{scheme.patternPathN, scheme.patternBitmapN != nullptr, scheme.patternPathS,
+                          scheme.patternBitmapS != nullptr};
+    AppendSchemeBlock(*output, scheme.header, scheme.colors, scheme.items, patterns, report.path);
+  }
+  return report;
+}
+
+void ClearScratchScheme(SchemeState& state) {
+  Scheme& s = state.scratch;
+  s.header = SchemeHeader{};
+  s.colors = SchemeColors{};
+  s.items.clear();
+  s.items.shrink_to_fit();
+  s.patternBitmapN.reset();
+  s.patternBitmapS.reset();
+  s.patternPathN.clear();
+  s.patternPathS.clear();
+}
+
+std::vector<SchemeReadReport> RegenerateOutput(const Project& project, SchemeState& state, std::string& output) {
+  output.clear();
+  std::vector<SchemeReadReport> reports;
+  reports.reserve(project.schemes.size());
+  for (const SchemeListEntry& entry : project.schemes) {
+    if (entry.number == project.currentNumber) {
+      reports.push_back(ReadSchemeFile(project, state, SchemeTarget::kCurrent, entry.path, &output));
+    } else {
+      ClearScratchScheme(state);
+      reports.push_back(ReadSchemeFile(project, state, SchemeTarget::kScratch, entry.path, &output));
+    }
+  }
+  ClearScratchScheme(state);
+  return reports;
+}
+
+FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std::string& output) {
+  FileWriteResult result;
+  const Scheme& scheme = state.current;
+  const std::string path = ResolveSchemePath(project.projectFolder, project.currentSchemePath);
+
+  auto fail = [&result](const char* message, const std::string& file, const std::string& reason) {
+    if (!result.ok) return;  // the first failure is the one to tell
+    result = FileWriteResult{false, message, file, reason};
+  };
+
+  std::string reason;
+  if (!ini::WriteString(project.projectPath, "Schemes", IntToDecimal(static_cast<std::int32_t>(project.currentNumber)),
+                        project.currentSchemePath, &reason)) {
+    fail(kProjectWriteErrorText, project.projectPath, reason);
+  }
+
+  IniDocument doc;
+  if (!LoadIniFile(path, &doc, &reason)) {
+    fail(kSchemeWriteErrorText, path, reason);
+  } else {
+    // The header's count is written as the table's length, so the file can
+    // never announce entries it does not hold.
+    const std::vector<std::uint8_t> bytes = SerializeScheme(scheme.header, scheme.colors, scheme.items);
+    std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 12);
+    const auto count = static_cast<std::uint32_t>(scheme.items.size());
+    for (int k = 0; k < 4; ++k) header[k] = static_cast<std::uint8_t>(count >> (8 * k));
+    doc.WriteStruct(kSection, "Headers", header.data(), header.size());
+    doc.WriteStruct(kSection, "Brushes", bytes.data() + 12, 52);
+    if (count > 0) doc.WriteStruct(kSection, "Items", bytes.data() + kResourceHeaderSize, 8u * count);
+    doc.WriteString(kSection, "Bitmaps", scheme.bitmapPath);
+    const bool pattern = scheme.header.fillType == kFillPattern;
+    if (pattern && scheme.patternBitmapN) {
+      doc.WriteString(kSection, "Pattern_n", scheme.patternPathN);
+    } else {
+      doc.DeleteKey(kSection, "Pattern_n");
+    }
+    if (pattern && scheme.patternBitmapS) {
+      doc.WriteString(kSection, "Pattern_s", scheme.patternPathS);
+    } else {
+      doc.DeleteKey(kSection, "Pattern_s");
+    }
+    if (!SaveIniFile(path, doc, &reason)) fail(kSchemeWriteErrorText, path, reason);
+  }
+
+  if (!project.schemes.empty()) RegenerateOutput(project, state, output);
+  return result;
+}
+
+FileWriteResult CreateProject(const std::string& projectFile, const std::string& folder, const std::string& name,
+                              const std::string& inputPath, const std::string& bitmapPath, Project& project,
+                              SchemeState& state) {
+  FileWriteResult result;
+  IniDocument doc;
+  std::string reason;
+  bool written = LoadIniFile(projectFile, &doc, &reason);
+  if (written) {
+    doc.WriteString("Input", "Resource", inputPath);
+    doc.WriteString("Output", "Resource", name + "BV.rc");
+    doc.WriteString("Schemes", "1", name + ".bvs");
+    written = SaveIniFile(projectFile, doc, &reason);
+  }
+  if (!written) return FileWriteResult{false, kProjectWriteErrorText, projectFile, reason};
+
+  state.current.items.clear();
+  SetDefaultScheme(state.current);
+  project = Project();
+  project.currentNumber = 1;
+  project.currentSchemePath = name + ".bvs";
+  state.current.bitmapPath = bitmapPath;
+  project.projectPath = projectFile;
+  project.projectFolder = folder;
+
+  // A new scheme file starts empty, whatever a file of that name held.
+  const std::string schemePath = folder + name + ".bvs";
+  if (!WriteFileSafely(schemePath, "", &reason)) {
+    return FileWriteResult{false, kDefaultSchemeErrorText, schemePath, reason};
+  }
+  std::string unusedOutput;  // the scheme list is empty until the project is opened
+  return WriteSchemeFile(project, state, unusedOutput);
+}

@@ -1,0 +1,74 @@
+// Scheme files (.bvs): an INI file whose section "Data" holds the scheme's
+// header ("Headers"), colours ("Brushes") and item table ("Items") in the
+// struct form, and the paths of its bitmap strip ("Bitmaps") and pattern
+// bitmaps ("Pattern_n", "Pattern_s") as text.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/safe_write.h"
+#include "scheme/project_file.h"
+#include "scheme/scheme_record.h"
+
+// Loads a pattern bitmap file; an empty handle when it cannot be loaded. The
+// editor passes the platform's loader, tools and tests the BMP check below.
+using PatternLoader = std::function<LoadedBitmap(const std::string& path)>;
+
+// Accepts a file that is a readable BMP (a well-formed header and all the
+// pixel data it announces); the handle holds the file's bytes.
+LoadedBitmap LoadBmpFile(const std::string& path);
+
+// Headers that announce more entries than this are not believed: no menu
+// holds more commands than 16-bit command ids can tell apart.
+constexpr std::uint32_t kMaxSchemeItems = 65535;
+
+// The current scheme and the scratch scheme that receives the other schemes
+// while the output is rebuilt.
+struct SchemeState {
+  Scheme current;
+  Scheme scratch;  // its bitmapPath stays unused
+  PatternLoader loadPattern;
+};
+
+enum class SchemeTarget { kScratch = 0, kCurrent = 1 };
+
+// What reading one scheme file found wrong, for tools that must not build
+// from a damaged file (the editor goes on with what was read).
+struct SchemeReadReport {
+  std::string path;                   // the resolved path
+  std::vector<std::string> problems;  // one short phrase each
+  bool ok() const { return problems.empty(); }
+};
+
+// Reads a scheme file into the target. A key that cannot be read leaves the
+// target's value as it was; the item table always matches the header's
+// count. When output is given, the scheme's block is appended to it.
+SchemeReadReport ReadSchemeFile(const Project& project, SchemeState& state, SchemeTarget target,
+                                const std::string& storedPath, std::string* output);
+
+// Empties the scratch scheme: zero header and colours, no items, no patterns.
+void ClearScratchScheme(SchemeState& state);
+
+// Rebuilds the output text from every scheme file of the project, in list
+// order; the current scheme's file is read into the current scheme.
+std::vector<SchemeReadReport> RegenerateOutput(const Project& project, SchemeState& state, std::string& output);
+
+constexpr const char* kSchemeWriteErrorText = "Error updating scheme file!";
+
+// Writes the current scheme to its file (in one crash-safe replacement) and
+// its line to the project file, then, when the project has schemes, rebuilds
+// output. The first failure is reported; files that failed keep their old
+// content.
+FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std::string& output);
+
+// Creates a project: the project file's three lines, then the first scheme
+// file with the default scheme and the bitmap strip path. project is reset
+// to the new project (current scheme 1, no scheme list yet: opening the
+// project reads it). Fails with kDefaultSchemeErrorText when the scheme file
+// cannot be created, the project file keeping its lines.
+FileWriteResult CreateProject(const std::string& projectFile, const std::string& folder, const std::string& name,
+                              const std::string& inputPath, const std::string& bitmapPath, Project& project,
+                              SchemeState& state);

@@ -1,0 +1,149 @@
+#include "scheme/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include "base/ini_profile.h"
+#include "base/tests/temp_folder.h"
+#include "rcscript/output_script.h"
+#include "scheme/scheme_file.h"
+
+using testing_files::ReadBytes;
+using testing_files::TempFolder;
+using testing_files::WriteBytes;
+
+namespace {
+
+TEST(ProjectFile, CreateWritesTheProjectAndTheDefaultScheme) {
+  TempFolder dir;
+  Project project;
+  project.schemes = {{9, "Old.bvs"}};  // whatever was open before
+  project.modified = true;
+  SchemeState state;
+  std::uint32_t word = 0;
+  SetItemImage(state.current, 10002, 1, 0, word);
+  const std::string bvp = dir.File("Demo.bvp");
+  WriteBytes(dir.File("Demo.bvs"), "[Data]\r\nItems=stale\r\n");  // replaced, not edited
+
+  const FileWriteResult r =
+      CreateProject(bvp, dir.Dir(), "Demo", "D:\\Src\\app.rc", "D:\\Art\\strip.bmp", project, state);
+  ASSERT_TRUE(r.ok) << r.message << " " << r.path << " " << r.reason;
+  EXPECT_EQ(ReadBytes(bvp), "[Input]\r\nResource=D:\\Src\\app.rc\r\n[Output]\r\nResource=DemoBV.rc\r\n"
+                            "[Schemes]\r\n1=Demo.bvs\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("Demo.bvs")),
+            "[Data]\r\nHeaders=0000000001000000FFFFFF00FE\r\n"
+            "Brushes=FF00FF00050000010E0000010800000108000001050000010E000001000000000000000005000001050000010E00"
+            "00010E00000164\r\nBitmaps=D:\\Art\\strip.bmp\r\n");
+  EXPECT_EQ(project.projectPath, bvp);
+  EXPECT_EQ(project.projectFolder, dir.Dir());
+  EXPECT_EQ(project.currentNumber, 1u);
+  EXPECT_EQ(project.currentSchemePath, "Demo.bvs");
+  EXPECT_TRUE(project.schemes.empty());
+  EXPECT_FALSE(project.modified);
+  EXPECT_TRUE(state.current.items.empty());
+
+  // Opened, the project regenerates one block named Demo, which is what the
+  // new project's output script holds.
+  Project opened;
+  std::string error;
+  ASSERT_TRUE(ReadProjectFile(bvp, opened, &error)) << error;
+  std::string output;
+  RegenerateOutput(opened, state, output);
+  EXPECT_EQ(output.find("Demo BVSCHEME {\r\n"), 0u);
+  ASSERT_TRUE(WriteOutputScript(opened.outputPath, output).ok);
+  EXPECT_EQ(ReadBytes(dir.File("DemoBV.rc")), output);
+}
+
+TEST(ProjectFile, CreateInAMissingFolderReportsTheDefaultSchemeError) {
+  TempFolder dir;
+  Project project;
+  SchemeState state;
+  // The project file itself can be written (it lives elsewhere); its scheme folder does not exist.
+  const FileWriteResult r = CreateProject(dir.File("Demo.bvp"), dir.File("gone") + "/", "Demo", "app.rc",
+                                          "strip.bmp", project, state);
+  EXPECT_FALSE(r.ok);
+  EXPECT_STREQ(r.message.c_str(), kDefaultSchemeErrorText);
+  EXPECT_EQ(ini::ReadString(dir.File("Demo.bvp"), "Schemes", "1", ""), "Demo.bvs") << "the project file keeps its lines";
+
+  const FileWriteResult noProject =
+      CreateProject(dir.File("gone") + "/Demo.bvp", dir.File("gone") + "/", "Demo", "a.rc", "s.bmp", project, state);
+  EXPECT_FALSE(noProject.ok);
+  EXPECT_STREQ(noProject.message.c_str(), kProjectWriteErrorText);
+}
+
+TEST(ProjectFile, ReadTakesTheSchemesInFileOrder) {
+  TempFolder dir;
+  const std::string bvp = dir.File("P.bvp");
+  WriteBytes(bvp, "[Input]\r\nResource=D:\\Src\\app.rc\r\n[Output]\r\nResource=PBV.rc\r\n"
+                  "[Schemes]\r\n2 = B.bvs\r\nno equals sign\r\n1=A.bvs\r\n3=E:\\Shared\\C.bvs\r\n");
+  Project project;
+  project.modified = true;
+  std::string error;
+  ASSERT_TRUE(ReadProjectFile(bvp, project, &error)) << error;
+  ASSERT_EQ(project.schemes.size(), 3u);
+  EXPECT_EQ(project.schemes[0].number, 2u);
+  EXPECT_EQ(project.schemes[0].path, "B.bvs");
+  EXPECT_EQ(project.schemes[1].number, 1u);
+  EXPECT_EQ(project.schemes[2].path, "E:\\Shared\\C.bvs");
+  EXPECT_EQ(project.currentNumber, 2u);
+  EXPECT_EQ(project.currentSchemePath, "B.bvs");
+  EXPECT_EQ(project.projectFolder, dir.Dir());
+  EXPECT_EQ(project.inputPath, "D:\\Src\\app.rc");
+  EXPECT_EQ(project.outputPath, dir.Dir() + "PBV.rc");
+  EXPECT_FALSE(project.modified);
+}
+
+TEST(ProjectFile, ALongSchemesSectionIsReadWhole) {
+  TempFolder dir;
+  std::string text = "[Schemes]\r\n";
+  for (int i = 1; i <= 300; ++i) text += std::to_string(i) + "=Scheme number " + std::to_string(i) + ".bvs\r\n";
+  WriteBytes(dir.File("Big.bvp"), text);
+  Project project;
+  ASSERT_TRUE(ReadProjectFile(dir.File("Big.bvp"), project, nullptr));
+  ASSERT_EQ(project.schemes.size(), 300u);
+  EXPECT_EQ(project.schemes.back().path, "Scheme number 300.bvs");
+}
+
+TEST(ProjectFile, FilesWithoutSchemesAreRefusedByName) {
+  TempFolder dir;
+  WriteBytes(dir.File("empty.bvp"), "[Input]\r\nResource=a.rc\r\n[Schemes]\r\njust text\r\n");
+  const struct {
+    std::string path;
+  } cases[] = {{dir.File("empty.bvp")}, {dir.File("missing.bvp")}};
+  for (const auto& c : cases) {
+    Project project;
+    std::string error;
+    EXPECT_FALSE(ReadProjectFile(c.path, project, &error));
+    EXPECT_EQ(error.find(c.path), 0u) << error;
+    EXPECT_TRUE(project.schemes.empty());
+  }
+}
+
+TEST(ProjectFile, TheOutputScriptAlwaysLandsInTheProjectFolder) {
+  const struct {
+    const char* stored;
+    const char* name;
+  } cases[] = {
+      {"DemoBV.rc", "DemoBV.rc"},
+      {"..\\..\\Windows\\win.ini", "win.ini"},
+      {"C:\\Users\\me\\important.rc", "important.rc"},
+      {"../../etc/passwd", "passwd"},
+      {"C:evil.rc", "evil.rc"},
+      {"sub\\..", ""},
+      {"..", ""},
+      {".", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OutputFileNameFromStored(c.stored), c.name) << c.stored;
+
+  TempFolder dir;
+  WriteBytes(dir.File("H.bvp"), "[Output]\r\nResource=..\\..\\victim.rc\r\n[Schemes]\r\n1=H.bvs\r\n");
+  Project project;
+  ASSERT_TRUE(ReadProjectFile(dir.File("H.bvp"), project, nullptr));
+  EXPECT_EQ(project.outputPath, dir.Dir() + "victim.rc");
+  WriteBytes(dir.File("N.bvp"), "[Output]\r\nResource=..\r\n[Schemes]\r\n1=H.bvs\r\n");
+  ASSERT_TRUE(ReadProjectFile(dir.File("N.bvp"), project, nullptr));
+  EXPECT_EQ(project.outputPath, "");
+  EXPECT_FALSE(WriteOutputScript(project.outputPath, "x").ok);
+}
+
+}  // namespace
