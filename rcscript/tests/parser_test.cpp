@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "rcscript/defines.h"
 #include "rcscript/menu_nodes.h"
@@ -185,6 +186,23 @@ TEST(ReadDefines, ManyDefinesStayFindable) {
   EXPECT_EQ(defines.Find("ID_7"), 8u);
   EXPECT_EQ(defines.Find("ID_5000"), 0u);
   EXPECT_EQ(defines[5000].value, 999u);
+
+  // Many look-ups at once give what one look-up at a time gives.
+  std::vector<std::string> names = {"ID_7", "id_4999", "nope", "", std::string(200, 'x'), "ID_0"};
+  std::vector<std::string_view> views(names.begin(), names.end());
+  std::vector<std::uint32_t> values;
+  defines.FindMany(views, &values);
+  ASSERT_EQ(values.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(values[i], defines.Find(names[i])) << names[i];
+  EXPECT_EQ(values[0], 8u);
+  EXPECT_EQ(values[5], 1u);
+
+  // Entries added after a look-up are found too.
+  defines.Add("LATE", 77);
+  EXPECT_EQ(defines.Find("late"), 77u);
+  defines.clear();
+  EXPECT_EQ(defines.Find("LATE"), 0u);
+  EXPECT_TRUE(defines.empty());
 }
 
 namespace {
