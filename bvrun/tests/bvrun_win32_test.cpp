@@ -651,6 +651,19 @@ TEST_F(Bvrun, CheckMarksAndBulletsInTheColourOfTheState) {
   Draw(canvas, T_CMD_PLAIN, 0);
   EXPECT_EQ(canvas.Count(RECT{10, 4, 32, 26}, T_MENU), 22 * 22);
   EndLoop();
+
+  // A scheme without items (64 bytes): a checked item that has images
+  // elsewhere gets the platform's mark here.
+  ASSERT_NE(Load("EMPTY"), 0);
+  Open(menu_);
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, ODS_CHECKED);
+  int inked = 0;
+  for (int y = 0; y < cy; ++y)
+    for (int x = 0; x < cx - 3; ++x) inked += check[y * cx + x] && canvas.At(left + x, top + y) == GetSysColor(COLOR_MENUTEXT);
+  EXPECT_GT(inked, 0);
+  EXPECT_EQ(Hex(canvas.At(28, 22)), Hex(T_MENU)) << "no image";
+  EndLoop();
 }
 
 TEST_F(Bvrun, SeparatorShadowAndHighlightLines) {
