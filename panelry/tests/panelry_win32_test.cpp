@@ -200,6 +200,12 @@ TEST(Layout, WindowWithoutCaptionOrWithoutSide) {
   RECT rc = host.InFrame(none);
   EXPECT_EQ(rc.right - rc.left, 0);
   EXPECT_EQ(PlacementOf(none).fDocked, 0);
+  // Docked with no side, it is docked but placed nowhere.
+  SendMessageA(none, DKM_DOCK, 0, 0);
+  EXPECT_EQ(PlacementOf(none).fDocked, 1);
+  rc = host.InFrame(none);
+  EXPECT_EQ(rc.right - rc.left, 0);
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(90, 35, 600, 400));
   // No caption: cannot be floated.
   SendMessageA(bar, DKM_FLOAT, 0, 0);
   EXPECT_EQ(GetParent(bar), host.frame());
