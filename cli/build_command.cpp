@@ -52,8 +52,12 @@ int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
   const std::string& projectFile = parsed.positional[0];
 
   Project project;
+  SchemeState state;
+  state.loadPattern = LoadBmpFile;
+  std::string output;
   std::string error;
-  if (!ReadProjectFile(projectFile, project, &error)) {
+  std::vector<SchemeReadReport> reports;
+  if (!OpenProjectFiles(projectFile, project, state, output, &error, &reports)) {
     Fail(err, "build", error);
     return kExitError;
   }
@@ -62,11 +66,8 @@ int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     return kExitError;
   }
 
-  SchemeState state;
-  state.loadPattern = LoadBmpFile;
-  std::string output;
   bool damaged = false;
-  for (const SchemeReadReport& report : RegenerateOutput(project, state, output)) {
+  for (const SchemeReadReport& report : reports) {
     for (const std::string& problem : report.problems) {
       Fail(err, "build", report.path + ": " + problem);
       damaged = true;

@@ -56,6 +56,14 @@ void ClearScratchScheme(SchemeState& state);
 // order; the current scheme's file is read into the current scheme.
 std::vector<SchemeReadReport> RegenerateOutput(const Project& project, SchemeState& state, std::string& output);
 
+// What opening a project reads: the project file (folder, scheme list,
+// current scheme, input and output paths), then every scheme file into the
+// output text, the first scheme's into the current scheme. Gives false, with
+// a reason naming the file, when the project file is refused; reports (when
+// given) receives what each scheme file lacked.
+bool OpenProjectFiles(const std::string& projectFile, Project& project, SchemeState& state, std::string& output,
+                      std::string* error, std::vector<SchemeReadReport>* reports = nullptr);
+
 constexpr const char* kSchemeWriteErrorText = "Error updating scheme file!";
 
 // Writes the current scheme to its file (in one crash-safe replacement) and

@@ -45,10 +45,13 @@ TEST(ProjectFile, CreateWritesTheProjectAndTheDefaultScheme) {
   // new project's output script holds.
   Project opened;
   std::string error;
-  ASSERT_TRUE(ReadProjectFile(bvp, opened, &error)) << error;
   std::string output;
-  RegenerateOutput(opened, state, output);
+  std::vector<SchemeReadReport> reports;
+  ASSERT_TRUE(OpenProjectFiles(bvp, opened, state, output, &error, &reports)) << error;
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].ok());
   EXPECT_EQ(output.find("Demo BVSCHEME {\r\n"), 0u);
+  EXPECT_EQ(state.current.bitmapPath, "D:\\Art\\strip.bmp");
   ASSERT_TRUE(WriteOutputScript(opened.outputPath, output).ok);
   EXPECT_EQ(ReadBytes(dir.File("DemoBV.rc")), output);
 }
