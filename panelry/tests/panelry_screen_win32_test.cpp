@@ -1,7 +1,7 @@
 // A host frame with panes docked on all four sides and one floating, captured
 // from the screen and checked on a few pixels: the caption gradient, the close
 // box, the etched line and the docking edges. The capture is also written to
-// panelry_screen.bmp for a look.
+// panelry_screen.bmp beside the test program, for a look.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -155,7 +155,11 @@ TEST(Screen, PanesOnAllFourSidesAndOneFloating) {
   host.Pump();
 
   ScreenShot shot(host.frame(), floating);
-  EXPECT_TRUE(shot.Save("panelry_screen.bmp"));
+  // Beside the test program, in the build tree, wherever the test is run from.
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  if (char* slash = std::strrchr(path, '\\')) lstrcpyA(slash + 1, "panelry_screen.bmp");
+  EXPECT_TRUE(shot.Save(path)) << path;
 
   const int cx = GetSystemMetrics(SM_CXDLGFRAME);
   const int cy = GetSystemMetrics(SM_CYDLGFRAME);
