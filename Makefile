@@ -50,7 +50,7 @@ test: native native-asan win32 fuzz
 run: win32
 	tools/wine-run build/win32/bin/brisvel-cli.exe menus examples/app/app.rc
 
-bench: setup
+bench: setup win32
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	tools/bench

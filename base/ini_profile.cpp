@@ -1,9 +1,8 @@
 #include "base/ini_profile.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "base/file_read.h"
 #include "base/safe_write.h"
 
 namespace {
@@ -299,24 +298,14 @@ std::string EncodeProfileStruct(const void* data, std::size_t size) {
 }
 
 bool LoadIniFile(const std::string& path, IniDocument* document, std::string* error) {
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    if (errno == ENOENT || errno == ENOTDIR) {
-      *document = IniDocument();
-      return true;
-    }
-    if (error) *error = std::string("cannot be read (") + std::strerror(errno) + ")";
-    return false;
-  }
   std::string text;
-  char buffer[16384];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) {
-    if (error) *error = "cannot be read (read error)";
+  const FileReadStatus status = ReadWholeFile(path, kMaxProfileFileBytes, &text);
+  if (status == FileReadStatus::kNotFound) {
+    *document = IniDocument();
+    return true;
+  }
+  if (status != FileReadStatus::kOk) {
+    if (error) *error = std::string("cannot be read (") + FileReadStatusText(status) + ")";
     return false;
   }
   *document = IniDocument(text);

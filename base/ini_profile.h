@@ -93,6 +93,10 @@ class IniDocument {
 // Struct encoding on its own: "0102FF02" for the bytes 01 02 FF.
 std::string EncodeProfileStruct(const void* data, std::size_t size);
 
+// Profile files larger than this are refused rather than read into memory:
+// the biggest real one (a scheme of 65535 items) is about 1 MB.
+constexpr std::uint64_t kMaxProfileFileBytes = 64ull * 1024 * 1024;
+
 // The file side. A missing file reads as an empty one. Loading fails (false,
 // with a reason) only when the file exists but cannot be read; a writer must
 // then stop rather than replace what it could not read.

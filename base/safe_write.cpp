@@ -16,16 +16,19 @@ void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
 }
 
-// A name next to the target (same folder, so the rename never crosses a
-// drive); the clock and a counter make a clash unlikely, and a taken name is
-// detected because the file is only created when new.
+// A short name in the target's folder (for "C:name" the current folder of
+// C:), so that the rename never crosses a drive and a target near the
+// 260-character path limit still leaves room for it. The clock and a counter
+// make a clash unlikely, and a taken name is detected because the file is
+// only created when new.
 std::string TempNameFor(const std::string& path) {
   static std::atomic<unsigned> counter{0};
   const auto ticks = static_cast<unsigned long long>(
       std::chrono::steady_clock::now().time_since_epoch().count());
-  char suffix[48];
-  std::snprintf(suffix, sizeof suffix, ".~%06llx%03x.tmp", ticks & 0xFFFFFFull, (counter++) & 0xFFFu);
-  return path + suffix;
+  char name[32];
+  std::snprintf(name, sizeof name, "~bv%05llx%03x.tmp", ticks & 0xFFFFFull, (counter++) & 0xFFFu);
+  const std::size_t slash = path.find_last_of("\\/:");
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + name;
 }
 
 }  // namespace

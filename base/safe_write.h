@@ -11,6 +11,16 @@
 // given) and leaves the old file as it was.
 bool WriteFileSafely(const std::string& path, std::string_view content, std::string* error = nullptr);
 
+// The outcome of a write the user must hear about: the message to show
+// (the system's own text, for example "Error updating output RC file!"),
+// the file that failed and why, in one line.
+struct FileWriteResult {
+  bool ok = true;
+  std::string message;
+  std::string path;
+  std::string reason;
+};
+
 // Test seam: called once the temporary file holds the whole new content, just
 // before it replaces the target. A hook that returns false stops the write
 // there, as if the program had died (the temporary file stays behind).

@@ -139,10 +139,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) noexcep
       // At process exit the memory goes with the process; on FreeLibrary
       // the application lives on, so give back what we hold.
       if (!reserved) {
-        if (s.records) LocalFree(s.records);
+        FreeRecords();
         if (s.items) LocalFree(s.items);
-        s.records = nullptr;
-        s.recordCount = 0;
         s.items = nullptr;
         if (s.patternN) DeleteObject(s.patternN);
         if (s.patternS) DeleteObject(s.patternS);

@@ -113,6 +113,34 @@ class TextStateGuard {
   int mode_;
 };
 
+// The current position of a borrowed DC, put back on scope exit.
+class CurrentPositionGuard {
+ public:
+  explicit CurrentPositionGuard(HDC hdc) : hdc_(hdc) { GetCurrentPositionEx(hdc, &previous_); }
+  CurrentPositionGuard(const CurrentPositionGuard&) = delete;
+  CurrentPositionGuard& operator=(const CurrentPositionGuard&) = delete;
+  ~CurrentPositionGuard() { MoveToEx(hdc_, previous_.x, previous_.y, nullptr); }
+
+ private:
+  HDC hdc_;
+  POINT previous_{};
+};
+
+// The DC brush colour of a borrowed DC, put back on scope exit.
+class DcBrushColor {
+ public:
+  DcBrushColor(HDC hdc, COLORREF color) : hdc_(hdc), previous_(SetDCBrushColor(hdc, color)) {}
+  DcBrushColor(const DcBrushColor&) = delete;
+  DcBrushColor& operator=(const DcBrushColor&) = delete;
+  ~DcBrushColor() {
+    if (previous_ != CLR_INVALID) SetDCBrushColor(hdc_, previous_);
+  }
+
+ private:
+  HDC hdc_;
+  COLORREF previous_;
+};
+
 // The brush origin of a borrowed DC, put back on scope exit.
 class BrushOriginGuard {
  public:

@@ -37,6 +37,10 @@ struct LibraryState {
   int cyMenuCheck;
   BOOL fGradient;
   PopupItemRecord* records;  // LocalAlloc'd, recordCount entries
+  // The width of each record's text, measured once when its popup is
+  // prepared (-1 when it could not be): the platform asks for it again and
+  // again, and a DC per request is most of the cost of measuring.
+  int* textWidths;  // LocalAlloc'd, recordCount entries
   std::size_t recordCount;
   // Pattern bitmaps of a pattern-fill scheme, loaded from the same module;
   // they belong to the library.
@@ -53,8 +57,13 @@ LibraryState& State();
 void ReleaseScheme();
 void PreparePopup(HMENU menu);
 void RestorePopups();
+void FreeRecords();
 const PopupItemRecord* FindRecord(UINT id);
 void MeasureMenuItem(MEASUREITEMSTRUCT* mis);
+// The width of a text in the default font of a DC like the window's.
+int MeasureText(const char* text);
+// Measures a popup's record texts with one DC.
+void MeasureRecords(std::size_t first, std::size_t count);
 void DrawMenuItem(const DRAWITEMSTRUCT* dis);
 LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 

@@ -4,6 +4,7 @@
 // lends us gets back everything we selected into it.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "bvrun/gdi_handles.h"
@@ -21,11 +22,12 @@ std::uint32_t SystemColor(std::uint32_t index) {
 
 RECT ToRECT(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
+// Solid fills and frames paint with the DC's own brush colour: nothing to
+// create or delete per area, and the borrowed DC gets its colour back.
 void FillSolid(HDC hdc, const Rect& area, COLORREF color) {
-  Brush brush(CreateSolidBrush(color));
-  if (!brush) return;
+  DcBrushColor keep(hdc, color);
   RECT rc = ToRECT(area);
-  FillRect(hdc, &rc, brush.get());
+  FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 TRIVERTEX Vertex(int x, int y, COLORREF color) {
@@ -67,18 +69,24 @@ void FillPattern(HDC hdc, const Rect& area, HBITMAP pattern) {
 }
 
 void FrameArea(HDC hdc, const Rect& area, COLORREF color) {
-  Brush brush(CreateSolidBrush(color));
-  if (!brush) return;
+  DcBrushColor keep(hdc, color);
   RECT rc = ToRECT(area);
-  FrameRect(hdc, &rc, brush.get());
+  FrameRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+bool SameRect(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 void Paint(HDC hdc, const PaintOp* ops, int count) {
   const LibraryState& s = State();
+  const bool areasPaint = ChooseFill(s.header.fillType, s.fGradient != 0) != FillMethod::Nothing;
   for (int i = 0; i < count; ++i) {
     const PaintOp& op = ops[i];
     switch (op.kind) {
       case OpKind::Solid:
+        // A base fill that the next area paints over completely cannot be seen.
+        if (areasPaint && i + 1 < count && ops[i + 1].kind == OpKind::Area && SameRect(ops[i + 1].rect, op.rect)) break;
         FillSolid(hdc, op.rect, Resolve(ColorAt(s.colors, op.first)));
         break;
       case OpKind::Area:
@@ -98,20 +106,76 @@ void Paint(HDC hdc, const PaintOp* ops, int count) {
 }
 
 // Copies a part of a bitmap; its pixels of the transparent colour leave the
-// destination as it was. Only what the bitmap really holds is copied (reading
-// past a bitmap's edge paints black on some platforms), and the bitmap itself
-// is only read.
+// destination as it was, every other pixel replaces it. The bitmap is only
+// read (GetDIBits), never selected anywhere, and only what it really holds is
+// copied (reading past a bitmap's edge paints black on some platforms). The
+// destination is first cleared where the image shows (SRCAND with a mask that
+// is white on transparent pixels) and then the image, black where
+// transparent, is ORed in: no memory DC is needed, which is most of the cost
+// of a copy under some platforms.
 void TransparentCopy(HDC hdc, HBITMAP bitmap, int xDest, int yDest, int cx, int cy, int xSrc, int ySrc,
-                     COLORREF transparent) {
+                     COLORREF transparent, const BITMAP* known = nullptr) {
   BITMAP info{};
-  if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info)) return;
+  if (known) {
+    info = *known;
+  } else if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info)) {
+    return;
+  }
   if (!ClipCopy(info.bmWidth, info.bmHeight, &xDest, &yDest, &cx, &cy, &xSrc, &ySrc)) return;
-  MemoryDC source(hdc);
-  if (!source) return;
-  SetMapMode(source.get(), GetMapMode(hdc));
-  SelectedObject selected(source.get(), bitmap);
-  if (!selected.ok()) return;
-  TransparentBlt(hdc, xDest, yDest, cx, cy, source.get(), xSrc, ySrc, cx, cy, transparent);
+  constexpr int kMaxSide = 256;  // images are 16 x 16; anything larger is not ours to copy
+  if (cx > kMaxSide || cy > kMaxSide) return;
+  const int rows = info.bmHeight;  // read whole: scan line numbering never comes into it
+  const std::size_t sourceBytes = static_cast<std::size_t>(info.bmWidth) * rows * 4;
+  if (sourceBytes > (64u << 20)) return;
+
+  HLOCAL memory = LocalAlloc(LMEM_FIXED, sourceBytes + static_cast<std::size_t>(cx) * cy * 4 +
+                                            static_cast<std::size_t>((cx + 31) / 32) * 4 * cy);
+  if (!memory) return;
+  auto* source = static_cast<std::uint32_t*>(memory);
+  auto* image = source + static_cast<std::size_t>(info.bmWidth) * rows;
+  auto* mask = reinterpret_cast<std::uint8_t*>(image + static_cast<std::size_t>(cx) * cy);
+
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[2];
+  } format{};
+  format.header.biSize = sizeof(format.header);
+  format.header.biWidth = info.bmWidth;
+  format.header.biHeight = -rows;  // top-down: row 0 is the bitmap's top row
+  format.header.biPlanes = 1;
+  format.header.biBitCount = 32;
+  format.header.biCompression = BI_RGB;
+  if (GetDIBits(hdc, bitmap, 0, static_cast<UINT>(rows), source, reinterpret_cast<BITMAPINFO*>(&format),
+                DIB_RGB_COLORS) != rows) {
+    LocalFree(memory);
+    return;
+  }
+
+  // DIB pixels are 0x00RRGGBB, a COLORREF is 0x00BBGGRR.
+  const std::uint32_t key = (GetRValue(transparent) << 16) | (GetGValue(transparent) << 8) | GetBValue(transparent);
+  const int maskStride = (cx + 31) / 32 * 4;
+  std::memset(mask, 0, static_cast<std::size_t>(maskStride) * cy);
+  for (int y = 0; y < cy; ++y) {
+    const std::uint32_t* row = source + static_cast<std::size_t>(ySrc + y) * info.bmWidth + xSrc;
+    for (int x = 0; x < cx; ++x) {
+      std::uint32_t pixel = row[x] & 0x00FFFFFFu;
+      bool clear = pixel == key;
+      image[static_cast<std::size_t>(y) * cx + x] = clear ? 0 : pixel;
+      if (clear) mask[y * maskStride + x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+    }
+  }
+
+  format.header.biWidth = cx;
+  format.header.biHeight = -cy;
+  format.header.biBitCount = 1;
+  format.colors[0] = RGBQUAD{0, 0, 0, 0};
+  format.colors[1] = RGBQUAD{255, 255, 255, 0};
+  StretchDIBits(hdc, xDest, yDest, cx, cy, 0, 0, cx, cy, mask, reinterpret_cast<BITMAPINFO*>(&format),
+                DIB_RGB_COLORS, SRCAND);
+  format.header.biBitCount = 32;
+  StretchDIBits(hdc, xDest, yDest, cx, cy, 0, 0, cx, cy, image, reinterpret_cast<BITMAPINFO*>(&format),
+                DIB_RGB_COLORS, SRCPAINT);
+  LocalFree(memory);
 }
 
 void DrawImage(HDC hdc, unsigned n, Point at, bool grayed) {
@@ -122,7 +186,7 @@ void DrawImage(HDC hdc, unsigned n, Point at, bool grayed) {
   Rect source;
   if (!ImageSource(n, info.bmWidth, info.bmHeight, &source)) return;
   TransparentCopy(hdc, strip, at.x, at.y, source.right - source.left, source.bottom - source.top, source.left,
-                  source.top, Resolve(s.colors.maskColor));
+                  source.top, Resolve(s.colors.maskColor), &info);
 }
 
 // The platform draws its check mark and bullet black on white whatever the
@@ -171,8 +235,8 @@ void DrawSeparatorItem(HDC hdc, const Rect& item) {
   const LibraryState& s = State();
   SeparatorPlan plan = PlanSeparator(item, s.header.shapeSelection, s.header.fillType, s.patternN != nullptr);
   Paint(hdc, plan.ops, plan.opCount);
-  POINT oldPosition{};
-  MoveToEx(hdc, plan.lineLeft, plan.shadowY, &oldPosition);
+  CurrentPositionGuard keepPosition(hdc);
+  MoveToEx(hdc, plan.lineLeft, plan.shadowY, nullptr);
   {
     Pen shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
     SelectedObject selected(hdc, shadow.get());
@@ -184,7 +248,6 @@ void DrawSeparatorItem(HDC hdc, const Rect& item) {
     SelectedObject selected(hdc, highlight.get());
     LineTo(hdc, plan.lineRight, plan.shadowY + 1);
   }
-  MoveToEx(hdc, oldPosition.x, oldPosition.y, nullptr);
 }
 
 void DrawTextPart(HDC hdc, const Rect& area, const char* text, int length, UINT extra) {
@@ -197,19 +260,42 @@ void DrawTextPart(HDC hdc, const Rect& area, const char* text, int length, UINT 
 
 COLORREF Resolve(ColorValue value) { return ResolveColor(value, &SystemColor); }
 
-void MeasureMenuItem(MEASUREITEMSTRUCT* mis) {
-  const PopupItemRecord* record = FindRecord(mis->itemID);
-  if (record && record->fSeparator) {
-    mis->itemHeight = kSeparatorHeight;
-    return;
+void MeasureRecords(std::size_t first, std::size_t count) {
+  LibraryState& s = State();
+  // The DC's default font, not the menu font: the platform adds its own margins.
+  WindowDC window(s.hwnd);
+  MemoryDC measure(window.get());
+  for (std::size_t i = first; i < first + count; ++i) {
+    SIZE extent{};
+    const char* text = s.records[i].szText;
+    s.textWidths[i] = measure && GetTextExtentPoint32A(measure.get(), text, static_cast<int>(strnlen(text, 127)), &extent)
+                          ? extent.cx
+                          : -1;
   }
-  const char* text = record ? record->szText : "";
+}
+
+int MeasureText(const char* text) {
   SIZE extent{};
   // The DC's default font, not the menu font: the platform adds its own margins.
   WindowDC window(State().hwnd);
   MemoryDC measure(window.get());
   if (measure) GetTextExtentPoint32A(measure.get(), text, static_cast<int>(strnlen(text, 127)), &extent);
-  mis->itemWidth = static_cast<UINT>(extent.cx + kMeasureExtra);
+  return extent.cx;
+}
+
+void MeasureMenuItem(MEASUREITEMSTRUCT* mis) {
+  const LibraryState& s = State();
+  const PopupItemRecord* record = FindRecord(mis->itemID);
+  if (record && record->fSeparator) {
+    mis->itemHeight = kSeparatorHeight;
+    return;
+  }
+  int width = 0;  // an item never prepared has an empty text
+  if (record) {
+    width = s.textWidths[record - s.records];
+    if (width < 0) width = MeasureText(record->szText);
+  }
+  mis->itemWidth = static_cast<UINT>(width + kMeasureExtra);
   mis->itemHeight = kItemHeight;
 }
 
@@ -241,6 +327,8 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis) {
   ItemPlan plan = PlanMenuItem(in);
 
   TextStateGuard keepTextState(hdc);
+  // The platform's DrawTextA moves the current position when it underlines.
+  CurrentPositionGuard keepPosition(hdc);
   SetBkMode(hdc, TRANSPARENT);
   switch (plan.textColor) {
     case TextColor::Gray: SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT)); break;

@@ -26,13 +26,17 @@ bool IsRecorded(const LibraryState& s, HMENU menu) {
   return false;
 }
 
-bool GrowRecords(LibraryState& s, std::size_t extra) {
-  std::size_t bytes = (s.recordCount + extra) * sizeof(PopupItemRecord);
-  HLOCAL grown = s.records ? LocalReAlloc(s.records, bytes, LMEM_MOVEABLE | LMEM_ZEROINIT)
-                           : LocalAlloc(LPTR, bytes);
+template <typename T>
+bool Grow(T** array, std::size_t count) {
+  std::size_t bytes = count * sizeof(T);
+  HLOCAL grown = *array ? LocalReAlloc(*array, bytes, LMEM_MOVEABLE | LMEM_ZEROINIT) : LocalAlloc(LPTR, bytes);
   if (!grown) return false;
-  s.records = static_cast<PopupItemRecord*>(grown);
+  *array = static_cast<T*>(grown);
   return true;
+}
+
+bool GrowRecords(LibraryState& s, std::size_t extra) {
+  return Grow(&s.records, s.recordCount + extra) && Grow(&s.textWidths, s.recordCount + extra);
 }
 
 void OnInitMenuPopup(HMENU popup, bool windowMenu) {
@@ -86,6 +90,7 @@ void PreparePopup(HMENU menu) {
     mii.fType |= MFT_OWNERDRAW;
     SetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &mii);
   }
+  MeasureRecords(first, static_cast<std::size_t>(count));
 }
 
 void RestorePopups() {
@@ -121,8 +126,15 @@ void RestorePopups() {
     mii.cch = kTextLength;
     SetMenuItemInfoA(record.hMenu, item, byPosition, &mii);
   }
+  FreeRecords();
+}
+
+void FreeRecords() {
+  LibraryState& s = State();
   if (s.records) LocalFree(s.records);
+  if (s.textWidths) LocalFree(s.textWidths);
   s.records = nullptr;
+  s.textWidths = nullptr;
   s.recordCount = 0;
 }
 
@@ -168,9 +180,7 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
   if (msg == WM_NCDESTROY && hwnd == s.hwnd && s.pfnOldProc) {
     // The window is gone: nothing to give a procedure back to any more.
-    if (s.records) LocalFree(s.records);
-    s.records = nullptr;
-    s.recordCount = 0;
+    FreeRecords();
     s.formerHwnd = nullptr;
     s.formerProc = nullptr;
     s.pfnOldProc = nullptr;

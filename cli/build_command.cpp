@@ -52,8 +52,12 @@ int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
   const std::string& projectFile = parsed.positional[0];
 
   Project project;
+  SchemeState state;
+  state.loadPattern = LoadBmpFile;
+  std::string output;
   std::string error;
-  if (!ReadProjectFile(projectFile, project, &error)) {
+  std::vector<SchemeReadReport> reports;
+  if (!OpenProjectFiles(projectFile, project, state, output, &error, &reports)) {
     Fail(err, "build", error);
     return kExitError;
   }
@@ -62,11 +66,8 @@ int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     return kExitError;
   }
 
-  SchemeState state;
-  state.loadPattern = LoadBmpFile;
-  std::string output;
   bool damaged = false;
-  for (const SchemeReadReport& report : RegenerateOutput(project, state, output)) {
+  for (const SchemeReadReport& report : reports) {
     for (const std::string& problem : report.problems) {
       Fail(err, "build", report.path + ": " + problem);
       damaged = true;
@@ -80,9 +81,11 @@ int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
   std::string existing;
   const bool upToDate = ReadWholeFile(project.outputPath, kMaxOutputCompareBytes, &existing) == FileReadStatus::kOk &&
                         existing == output;
-  if (!upToDate && !WriteOutputScript(project.outputPath, output, &error)) {
-    Fail(err, "build", project.outputPath + ": " + kOutputWriteErrorText + " (" + error + ")");
-    return kExitError;
+  if (!upToDate) {
+    if (const FileWriteResult written = WriteOutputScript(project.outputPath, output); !written.ok) {
+      Fail(err, "build", written.path + ": " + written.message + " (" + written.reason + ")");
+      return kExitError;
+    }
   }
   if (!parsed.Flag("--quiet")) {
     out << (upToDate ? "Up to date: " : "Wrote ") << project.outputPath << " (" << project.schemes.size()

@@ -114,14 +114,13 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
 
   // What opening the new project does, then the dialog's write of the output.
   std::string error;
-  if (!ReadProjectFile(projectFile, project, &error)) {
+  std::string output;
+  if (!OpenProjectFiles(projectFile, project, state, output, &error)) {
     Fail(err, "new", error);
     return kExitError;
   }
-  std::string output;
-  RegenerateOutput(project, state, output);
-  if (!WriteOutputScript(project.outputPath, output, &error)) {
-    Fail(err, "new", project.outputPath + ": " + kOutputWriteErrorText + " (" + error + ")");
+  if (const FileWriteResult written = WriteOutputScript(project.outputPath, output); !written.ok) {
+    Fail(err, "new", written.path + ": " + written.message + " (" + written.reason + ")");
     return kExitError;
   }
   out << "Created " << projectFile << kTextNewline << "        " << schemeFile << kTextNewline << "        "

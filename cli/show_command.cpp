@@ -106,8 +106,7 @@ std::string Pad(std::string s, std::size_t width) {
   return s;
 }
 
-void PrintScheme(std::ostream& out, const Scheme& s, const std::string& path, const NodeList& nodes,
-                 bool haveTexts) {
+void PrintScheme(std::ostream& out, const Scheme& s, const NodeList& nodes, bool haveTexts) {
   const char* nl = kTextNewline;
   const std::uint32_t style = s.header.shapeSelection;
   out << "  Style:  " << style;
@@ -138,7 +137,6 @@ void PrintScheme(std::ostream& out, const Scheme& s, const std::string& path, co
     out << "  " << id << "  " << Pad(text, haveTexts ? 32 : 0) << "images " << unsigned(item.images[0]) << ", "
         << unsigned(item.images[1]) << ", " << unsigned(item.images[2]) << ", " << unsigned(item.images[3]) << nl;
   }
-  (void)path;
 }
 
 bool EndsWithNoCase(const std::string& s, const char* suffix) {
@@ -214,7 +212,7 @@ int RunShowCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
       Fail(err, "show", report.path + ": " + problem);
       code = kExitError;
     }
-    PrintScheme(out, state.current, report.path, nodes, haveTexts);
+    PrintScheme(out, state.current, nodes, haveTexts);
   }
   return code;
 }

@@ -21,6 +21,17 @@ RECT FrameToScreen(const Rect& r) {
   return rc;
 }
 
+bool AtItsBand(HWND hwnd) {
+  const DOCKREC* rec = FindRecord(hwnd);
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  MapWindowPoints(nullptr, State().frame, reinterpret_cast<POINT*>(&rc), 2);
+  const Rect& band = rec->rcDock;
+  return rc.left == band.left && rc.top == band.top &&
+         rc.right - rc.left == NonNegative(band.Width()) &&
+         rc.bottom - rc.top == NonNegative(band.Height());
+}
+
 void DropDocked(HWND hwnd) {
   LibraryState& s = State();
   const int32_t kind = s.drop.kind;
@@ -46,18 +57,31 @@ void DropDocked(HWND hwnd) {
     ClearDropState();
     RelayoutFrame();
     s.layoutGuard = true;
+  } else if (s.layoutGuard && !AtItsBand(hwnd)) {
+    // Dropped on its own band, the window belongs where it was. The platform's move
+    // loop can have moved it all the same: a floating window is dragged with its
+    // contents and, docked again on the way, goes on being moved by screen
+    // coordinates. Put it back in its band.
+    s.layoutGuard = false;
+    RelayoutFrame();
+    s.layoutGuard = true;
   }
-  // kDropNone: the outline was the window's own band, so it stays where it is.
 }
 
 void DropFloating(HWND hwnd, const WINDOWPOS& pos) {
   LibraryState& s = State();
   if (s.drop.kind == kDropFloat) {
+    // A move that keeps the size (or a size that keeps the place) says so in the
+    // flags; the other fields are then not the window's.
     DOCKREC* rec = FindRecord(hwnd);
-    rec->xFloat = pos.x;
-    rec->yFloat = pos.y;
-    rec->cxFloat = pos.cx;
-    rec->cyFloat = pos.cy;
+    if (!(pos.flags & SWP_NOMOVE)) {
+      rec->xFloat = pos.x;
+      rec->yFloat = pos.y;
+    }
+    if (!(pos.flags & SWP_NOSIZE)) {
+      rec->cxFloat = pos.cx;
+      rec->cyFloat = pos.cy;
+    }
     return;
   }
   if (!s.layoutGuard) return;
@@ -127,6 +151,13 @@ LRESULT OnMoving(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnWindowPosChanged(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   LibraryState& s = State();
+  // A window moved in the middle of a hover, resize or close-box press ends that
+  // gesture; the capture it took and the sizer bar go with it, or the mouse would
+  // stay captured by this window.
+  if ((s.gesture.sizing || s.gesture.closePressed) && GetCapture() == hwnd) {
+    ShowWindow(s.sizer, SW_HIDE);
+    ReleaseCapture();
+  }
   s.gesture.dragPending = false;
   s.gesture.sizing = false;
   s.gesture.closePressed = false;
@@ -139,6 +170,9 @@ LRESULT OnWindowPosChanged(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         DropFloating(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
       }
     }
+    // The move loop swallowed the release that would have given the user's drag
+    // setting back; a drop that places nothing must not leave it switched off.
+    RestoreDragSetting();
   }
   return DefWindowProcA(hwnd, WM_WINDOWPOSCHANGED, wParam, lParam);
 }

@@ -36,12 +36,15 @@ void RestoreDragSetting() {
 
 void SwitchDragSettingOff() { SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0); }
 
+// The MDI client's outer rectangle in frame client coordinates. Its outer edges,
+// not its client area, are what the bands cut: an MDI client with scroll bars or a
+// sunken edge would otherwise lose their width to a gap at every band.
 Rect RemainingArea() {
   LibraryState& s = State();
-  RECT rc{};
   if (!s.mdiClient) return FrameClientRect();
-  GetClientRect(s.mdiClient, &rc);
-  MapWindowPoints(s.mdiClient, s.frame, reinterpret_cast<POINT*>(&rc), 2);
+  RECT rc{};
+  GetWindowRect(s.mdiClient, &rc);
+  MapWindowPoints(nullptr, s.frame, reinterpret_cast<POINT*>(&rc), 2);
   return FromRECT(rc);
 }
 
@@ -87,15 +90,10 @@ void PlaceDock(int index) {
   if (index < 0 || index >= s.count) return;
   HWND dock = s.list[index].hwndDock;
 
-  Rect area;
-  RECT mdi{};
-  if (s.mdiClient) GetClientRect(s.mdiClient, &mdi);
-  if (mdi.right - mdi.left == 0 || mdi.bottom - mdi.top == 0) {
+  Rect area = RemainingArea();
+  if (area.Width() == 0 || area.Height() == 0) {
     // An exhausted remaining area: this band is cut from the whole frame again.
     area = FrameClientRect();
-  } else {
-    MapWindowPoints(s.mdiClient, s.frame, reinterpret_cast<POINT*>(&mdi), 2);
-    area = FromRECT(mdi);
   }
 
   const DWORD oldStyle = static_cast<DWORD>(GetWindowLongA(dock, GWL_STYLE));

@@ -85,9 +85,8 @@ void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const Schem
   AppendLine(out, "}");
 }
 
-bool WriteOutputScript(const std::string& outputPath, std::string_view text, std::string* error) {
+FileWriteResult WriteOutputScript(const std::string& outputPath, std::string_view text) {
   std::string reason;
-  if (WriteFileSafely(outputPath, text, &reason)) return true;
-  if (error) *error = reason;
-  return false;
+  if (WriteFileSafely(outputPath, text, &reason)) return FileWriteResult{};
+  return FileWriteResult{false, kOutputWriteErrorText, outputPath, reason};
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/safe_write.h"
 #include "scheme/scheme_record.h"
 
 // The message the user sees when the output script cannot be written.
@@ -36,7 +37,7 @@ void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const Schem
                        const std::vector<SchemeItem>& items, const PatternFiles& patterns,
                        std::string_view schemePath);
 
-// Writes the text to the output script as its whole content, crash-safely:
-// on any failure the old file stays whole, and *error (when given) gets
-// kOutputWriteErrorText's reason in one line.
-bool WriteOutputScript(const std::string& outputPath, std::string_view text, std::string* error = nullptr);
+// Writes the text to the output script as its whole content, crash-safely.
+// Every failure (creating, writing, replacing) gives kOutputWriteErrorText
+// with the reason, and the old file stays whole.
+FileWriteResult WriteOutputScript(const std::string& outputPath, std::string_view text);

@@ -151,6 +151,15 @@ std::vector<SchemeReadReport> RegenerateOutput(const Project& project, SchemeSta
   return reports;
 }
 
+bool OpenProjectFiles(const std::string& projectFile, Project& project, SchemeState& state, std::string& output,
+                      std::string* error, std::vector<SchemeReadReport>* reports) {
+  output.clear();
+  if (!ReadProjectFile(projectFile, project, error)) return false;
+  std::vector<SchemeReadReport> found = RegenerateOutput(project, state, output);
+  if (reports) *reports = std::move(found);
+  return true;
+}
+
 FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std::string& output) {
   FileWriteResult result;
   const Scheme& scheme = state.current;

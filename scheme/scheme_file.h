@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/safe_write.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_record.h"
 
@@ -55,13 +56,13 @@ void ClearScratchScheme(SchemeState& state);
 // order; the current scheme's file is read into the current scheme.
 std::vector<SchemeReadReport> RegenerateOutput(const Project& project, SchemeState& state, std::string& output);
 
-// The outcome of a write the user must hear about.
-struct FileWriteResult {
-  bool ok = true;
-  std::string message;  // the user's message, for example kSchemeWriteErrorText
-  std::string path;     // the file that failed
-  std::string reason;   // why, in one line
-};
+// What opening a project reads: the project file (folder, scheme list,
+// current scheme, input and output paths), then every scheme file into the
+// output text, the first scheme's into the current scheme. Gives false, with
+// a reason naming the file, when the project file is refused; reports (when
+// given) receives what each scheme file lacked.
+bool OpenProjectFiles(const std::string& projectFile, Project& project, SchemeState& state, std::string& output,
+                      std::string* error, std::vector<SchemeReadReport>* reports = nullptr);
 
 constexpr const char* kSchemeWriteErrorText = "Error updating scheme file!";
 

@@ -29,7 +29,7 @@ LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_INITMENUPOPUP: ++g_seen.initMenuPopup; break;
     case WM_MEASUREITEM:
       ++g_seen.measure;
-      g_seen.measuredWidth = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemWidth;
+      if (lParam) g_seen.measuredWidth = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemWidth;
       return TRUE;
     case WM_DRAWITEM: ++g_seen.draw; return TRUE;
     case WM_EXITMENULOOP: ++g_seen.exitMenuLoop; break;
@@ -739,6 +739,69 @@ TEST_F(Bvrun, PatternFillTilesFromTheItemsCorner) {
     EXPECT_EQ(Hex(canvas.At(p.x, p.y)), Hex(p.color)) << "at " << p.x << "," << p.y;
   }
   EndLoop();
+}
+
+TEST_F(Bvrun, TheBorrowedDcGetsBackWhatWasSelectedAndSet) {
+  Canvas canvas(260, 30);
+  HDC dc = canvas.dc();
+  SetTextColor(dc, RGB(9, 8, 7));
+  SetBkMode(dc, OPAQUE);
+  SetDCBrushColor(dc, RGB(6, 5, 4));
+  SetBrushOrgEx(dc, 3, 2, nullptr);
+  MoveToEx(dc, 17, 19, nullptr);
+  const HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN), brush = GetCurrentObject(dc, OBJ_BRUSH),
+                font = GetCurrentObject(dc, OBJ_FONT), bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+  for (const char* scheme : {"S3", "SP", "HORIZONTAL"}) {
+    ASSERT_NE(Load(scheme), 0);
+    Open(menu_);
+    for (UINT id : {static_cast<UINT>(T_CMD_IMAGES), 0u, static_cast<UINT>(T_CMD_RADIO)}) {
+      for (UINT state : {0u, static_cast<UINT>(ODS_SELECTED | ODS_CHECKED)}) {
+        Draw(canvas, id, state);
+        EXPECT_EQ(GetTextColor(dc), RGB(9, 8, 7)) << scheme << " id " << id;
+        EXPECT_EQ(GetBkMode(dc), OPAQUE);
+        EXPECT_EQ(GetDCBrushColor(dc), RGB(6, 5, 4));
+        POINT origin{}, position{};
+        GetBrushOrgEx(dc, &origin);
+        GetCurrentPositionEx(dc, &position);
+        EXPECT_EQ(origin.x, 3);
+        EXPECT_EQ(origin.y, 2);
+        EXPECT_EQ(position.x, 17);
+        EXPECT_EQ(position.y, 19);
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush);
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font);
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_BITMAP), bitmap);
+      }
+    }
+    EndLoop();
+  }
+}
+
+TEST_F(Bvrun, HostileHandlesAndRequestsNeverTakeTheHostDown) {
+  // Strips that are no bitmaps, a menu that is no menu, requests without data.
+  auto bogusBitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(0x7A5A0001));
+  ASSERT_NE(BVRInitValues(hwnd_, GetModuleHandleA(nullptr), bogusBitmap, bogusBitmap, "S3", TRUE), 0);
+  SendMessageA(hwnd_, WM_INITMENUPOPUP, static_cast<WPARAM>(0x7A5A0002), 0);
+  SendMessageA(hwnd_, WM_MEASUREITEM, 0, 0);
+  SendMessageA(hwnd_, WM_DRAWITEM, 0, 0);
+  Open(menu_);
+  Canvas canvas(260, 30);
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = ODT_MENU;
+  dis.itemID = T_CMD_RADIO;
+  dis.itemState = ODS_CHECKED | ODS_SELECTED;
+  dis.hwndItem = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x7A5A0003));
+  dis.hDC = canvas.dc();
+  dis.rcItem = RECT{250, 26, 10, 4};  // upside down
+  SendMessageA(hwnd_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+  dis.rcItem = RECT{-100000, -100000, 100000, 100000};
+  SendMessageA(hwnd_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+  Draw(canvas, T_CMD_IMAGES, ODS_SELECTED);  // its strip is no bitmap: no image, the rest drawn
+  EXPECT_EQ(Hex(canvas.At(21, 15)), Hex(T_IMGBACKSEL));
+  dis.hDC = nullptr;
+  SendMessageA(hwnd_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+  EndLoop();
+  EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
 }
 
 // -------------------------------------------------------------- real popup

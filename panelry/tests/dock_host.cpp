@@ -46,7 +46,7 @@ struct UnmanagedWindows {
 
 }  // namespace
 
-DockHost::DockHost(int clientWidth, int clientHeight) {
+DockHost::DockHost(int clientWidth, int clientHeight, DWORD mdiStyle, DWORD mdiExStyle) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA wc{};
   wc.lpfnWndProc = HostFrameProc;
@@ -62,9 +62,9 @@ DockHost::DockHost(int clientWidth, int clientHeight) {
   frame_ = CreateWindowA(kFrameClass, "Dock host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20, 20,
                          rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, instance, nullptr);
   CLIENTCREATESTRUCT ccs{nullptr, 1000};
-  mdiClient_ = CreateWindowA("MDICLIENT", nullptr,
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0, 10, 10,
-                             frame_, nullptr, instance, &ccs);
+  mdiClient_ = CreateWindowExA(mdiExStyle, "MDICLIENT", nullptr,
+                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | mdiStyle,
+                               0, 0, 10, 10, frame_, nullptr, instance, &ccs);
   g_log.mdiClient = mdiClient_;
   ShowWindow(frame_, SW_SHOW);
   UpdateWindow(frame_);

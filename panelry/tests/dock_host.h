@@ -21,7 +21,8 @@ struct Notification {
 class DockHost {
  public:
   // Creates the frame with a client area of the given size and loads the DLL.
-  DockHost(int clientWidth, int clientHeight);
+  // The MDI client gets the extra styles given.
+  DockHost(int clientWidth, int clientHeight, DWORD mdiStyle = 0, DWORD mdiExStyle = 0);
   ~DockHost();
   DockHost(const DockHost&) = delete;
   DockHost& operator=(const DockHost&) = delete;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "dock_geometry.h"
 #include "dock_host.h"
 #include "panelry.h"
 
@@ -35,6 +36,18 @@ LONG Style(HWND hwnd) { return GetWindowLongA(hwnd, GWL_STYLE); }
 LONG ExStyle(HWND hwnd) { return GetWindowLongA(hwnd, GWL_EXSTYLE); }
 
 // --- the export ------------------------------------------------------------
+
+TEST(Geometry, MulDivAgreesWithThePlatform) {
+  const int values[] = {0, 1, -1, 2, -2, 3, 7, 50, 99, 100, 101, 250, -250, 380, 65535, -65536,
+                        2000000000, -2000000000};
+  for (int a : values) {
+    for (int b : values) {
+      for (int c : values) {
+        ASSERT_EQ(panelry::MulDiv(a, b, c), ::MulDiv(a, b, c)) << a << " * " << b << " / " << c;
+      }
+    }
+  }
+}
 
 TEST(Export, PlainNameStandardCallAndClasses) {
   DockHost host(600, 400);
@@ -112,6 +125,25 @@ TEST(Layout, BandsInListOrderAndTheRestToTheMdiClient) {
   EXPECT_EQ(notes.size(), 6u);
 }
 
+TEST(Layout, MdiClientWithEdgeAndScrollBarsLeavesNoGaps) {
+  DockHost host(600, 400, WS_HSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE);
+  ASSERT_TRUE(host.ok());
+  HWND x = host.Create(host.MakeContent("x"), DOCK_LEFT, 100, 0, "X");
+  HWND y = host.Create(host.MakeContent("y"), DOCK_TOP, 0, 50, "Y");
+  HWND z = host.Create(host.MakeContent("z"), DOCK_LEFT, 80, 0, "Z");
+  // Scroll bars as a document out of view would bring them.
+  ShowScrollBar(host.mdiClient(), SB_BOTH, TRUE);
+  RECT client;
+  GetClientRect(host.mdiClient(), &client);
+  RECT outer = host.InFrame(host.mdiClient());
+  ASSERT_GE((outer.right - outer.left) - client.right, 16);
+  host.Layout();
+  EXPECT_EQ(host.InFrame(x), R(0, 0, 100, 400));
+  EXPECT_EQ(host.InFrame(y), R(100, 0, 600, 50));
+  EXPECT_EQ(host.InFrame(z), R(100, 50, 180, 400));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(180, 50, 600, 400));
+}
+
 TEST(Layout, HiddenAndFloatingWindowsTakeNoBand) {
   DockHost host(600, 400);
   ASSERT_TRUE(host.ok());
@@ -168,6 +200,12 @@ TEST(Layout, WindowWithoutCaptionOrWithoutSide) {
   RECT rc = host.InFrame(none);
   EXPECT_EQ(rc.right - rc.left, 0);
   EXPECT_EQ(PlacementOf(none).fDocked, 0);
+  // Docked with no side, it is docked but placed nowhere.
+  SendMessageA(none, DKM_DOCK, 0, 0);
+  EXPECT_EQ(PlacementOf(none).fDocked, 1);
+  rc = host.InFrame(none);
+  EXPECT_EQ(rc.right - rc.left, 0);
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(90, 35, 600, 400));
   // No caption: cannot be floated.
   SendMessageA(bar, DKM_FLOAT, 0, 0);
   EXPECT_EQ(GetParent(bar), host.frame());
@@ -340,6 +378,465 @@ TEST(Placement, AnotherSideKeepsTheListPosition) {
   EXPECT_EQ(host.InFrame(a), R(0, 0, 600, 60));
   EXPECT_EQ(host.InFrame(b), R(0, 350, 600, 400));
   EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 60, 600, 350));
+}
+
+
+// --- gestures ----------------------------------------------------------------
+
+LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+
+BOOL DragFullWindows() {
+  BOOL on = FALSE;
+  SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &on, 0);
+  return on;
+}
+
+// Where a docked, captioned window has its caption and close box: the content
+// window starts right below the caption and its gap.
+struct CaptionGeometry {
+  int cx, cy, h;
+  RECT closeBox;  // dock client coordinates
+};
+
+CaptionGeometry CaptionOf(HWND dock, HWND content) {
+  CaptionGeometry g{};
+  g.cx = GetSystemMetrics(SM_CXDLGFRAME);
+  g.cy = GetSystemMetrics(SM_CYDLGFRAME);
+  RECT rc;
+  GetWindowRect(content, &rc);
+  MapWindowPoints(nullptr, dock, reinterpret_cast<POINT*>(&rc), 2);
+  g.h = rc.top - 2 * g.cy;
+  RECT client;
+  GetClientRect(dock, &client);
+  const int right = client.right - g.cx;
+  g.closeBox = R(right - g.h, g.cy + 1, right - 2, g.cy + g.h - 1);
+  return g;
+}
+
+void Paint(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+TEST(Gestures, CloseBoxHidesOnlyWhenReleasedInside) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND content = host.MakeContent("a");
+  HWND a = host.Create(content, DOCK_BOTTOM, 0, 100, "Output");
+  host.Layout();
+  Paint(host.frame());
+  host.TakeNotifications();
+  const CaptionGeometry g = CaptionOf(a, content);
+  ASSERT_GT(g.h, 4);
+  const int bx = (g.closeBox.left + g.closeBox.right) / 2;
+  const int by = (g.closeBox.top + g.closeBox.bottom) / 2;
+
+  SendMessageA(a, WM_LBUTTONDOWN, MK_LBUTTON, At(bx, by));
+  EXPECT_EQ(GetCapture(), a);
+  SendMessageA(a, WM_LBUTTONUP, 0, At(bx - g.h, by));  // left the box first
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(a));
+  EXPECT_EQ(host.TakeNotifications().size(), 0u);
+
+  SendMessageA(a, WM_LBUTTONDOWN, MK_LBUTTON, At(bx, by));
+  SendMessageA(a, WM_LBUTTONUP, 0, At(bx, by));
+  EXPECT_FALSE(IsWindowVisible(a));
+  EXPECT_EQ(PlacementOf(a).fVisible, 0);
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 0, 600, 400));
+  auto notes = host.TakeNotifications();
+  EXPECT_EQ(Count(notes, DKN_HIDDEN, a), 1);
+  EXPECT_EQ(notes.size(), 1u);
+}
+
+TEST(Gestures, ResizeBottomAndLeftBandsByTheirEdge) {
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND left = host.Create(host.MakeContent("l"), DOCK_LEFT, 100, 0, "Left");
+  HWND bottom = host.Create(host.MakeContent("b"), DOCK_BOTTOM, 0, 100, "Bottom");
+  host.Layout();
+  HWND sizer = FindWindowA("KZ_SIZERCLASS", nullptr);
+  ASSERT_NE(sizer, nullptr);
+  const int cy = GetSystemMetrics(SM_CYDLGFRAME);
+  const int cx = GetSystemMetrics(SM_CXDLGFRAME);
+  ASSERT_EQ(host.InFrame(bottom), R(100, 300, 600, 400));
+
+  // Hover on the top edge of the bottom band, press, drag, release 50 higher.
+  SendMessageA(bottom, WM_MOUSEMOVE, 0, At(50, cy));
+  EXPECT_EQ(GetCapture(), bottom);
+  SendMessageA(bottom, WM_LBUTTONDOWN, MK_LBUTTON, At(50, cy));
+  EXPECT_FALSE(DragFullWindows());
+  EXPECT_TRUE(IsWindowVisible(sizer));
+  POINT topLeft{100, 300};
+  ClientToScreen(host.frame(), &topLeft);
+  RECT bar;
+  GetWindowRect(sizer, &bar);
+  EXPECT_EQ(bar, R(topLeft.x, topLeft.y, topLeft.x + 500, topLeft.y + 3));
+  SetCursorPos(topLeft.x + 60, topLeft.y - 50);
+  SendMessageA(bottom, WM_MOUSEMOVE, MK_LBUTTON, At(60, -50));
+  GetWindowRect(sizer, &bar);
+  EXPECT_EQ(bar, R(topLeft.x, topLeft.y - 50, topLeft.x + 500, topLeft.y - 47));
+  SendMessageA(bottom, WM_LBUTTONUP, 0, At(60, -50));
+  EXPECT_TRUE(DragFullWindows());
+  EXPECT_FALSE(IsWindowVisible(sizer));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(PlacementOf(bottom).cyDock, 150);
+  EXPECT_EQ(host.InFrame(bottom), R(100, 250, 600, 400));
+
+  // The left band's edge faces right; widen it to 160.
+  SendMessageA(left, WM_MOUSEMOVE, 0, At(100 - cx, 40));
+  EXPECT_EQ(GetCapture(), left);
+  SendMessageA(left, WM_LBUTTONDOWN, MK_LBUTTON, At(100 - cx, 40));
+  GetWindowRect(sizer, &bar);
+  EXPECT_EQ(bar.right - bar.left, 3);
+  EXPECT_EQ(bar.bottom - bar.top, 400);
+  SendMessageA(left, WM_LBUTTONUP, 0, At(160, 40));
+  EXPECT_EQ(PlacementOf(left).cxDock, 160);
+  EXPECT_EQ(host.InFrame(left), R(0, 0, 160, 400));
+  EXPECT_EQ(host.InFrame(bottom), R(160, 250, 600, 400));
+}
+
+TEST(Gestures, ReleasePastTheOuterEdgeKeepsAGrabbableBand) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND content = host.MakeContent("b");
+  HWND bottom = host.Create(content, DOCK_BOTTOM, 0, 100, "Bottom");
+  host.Layout();
+  const CaptionGeometry g = CaptionOf(bottom, content);
+  SendMessageA(bottom, WM_MOUSEMOVE, 0, At(50, 0));
+  SendMessageA(bottom, WM_LBUTTONDOWN, MK_LBUTTON, At(50, 0));
+  SendMessageA(bottom, WM_LBUTTONUP, 0, At(50, 180));  // 80 below the frame
+  const LONG least = g.h + 3 * g.cy;
+  EXPECT_EQ(PlacementOf(bottom).cyDock, least);
+  EXPECT_EQ(host.InFrame(bottom), R(0, 400 - least, 600, 400));
+  // ... and it can be grabbed again.
+  SendMessageA(bottom, WM_MOUSEMOVE, 0, At(50, 1));
+  EXPECT_EQ(GetCapture(), bottom);
+  SendMessageA(bottom, WM_MOUSEMOVE, 0, At(50, 1));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST(Gestures, HoverAlternatesAndAPressWithTheArrowStartsADrag) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND bottom = host.Create(host.MakeContent("b"), DOCK_BOTTOM, 0, 100, "Bottom");
+  HWND bar = host.Create(host.MakeContent("bar"), DOCK_TOP, 0, 30, nullptr, 0);
+  host.Layout();
+  HWND sizer = FindWindowA("KZ_SIZERCLASS", nullptr);
+  for (int k = 0; k < 4; ++k) {
+    SendMessageA(bottom, WM_MOUSEMOVE, 0, At(50 + k, 1));
+    EXPECT_EQ(GetCapture(), k % 2 == 0 ? bottom : nullptr) << "move " << k;
+  }
+  // The flag is clear now: the press is the start of a caption drag, not a resize.
+  SendMessageA(bottom, WM_LBUTTONDOWN, MK_LBUTTON, At(50, 1));
+  EXPECT_FALSE(IsWindowVisible(sizer));
+  SendMessageA(bottom, WM_LBUTTONUP, 0, At(50, -40));
+  EXPECT_EQ(PlacementOf(bottom).cyDock, 100);
+  // A band without caption has no sizing edge.
+  SendMessageA(bar, WM_MOUSEMOVE, 0, At(50, 29));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST(Gestures, ALayoutPassEndsAHoverAndGivesTheMouseBack) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND bottom = host.Create(host.MakeContent("b"), DOCK_BOTTOM, 0, 100, "Bottom");
+  host.Layout();
+  SendMessageA(bottom, WM_MOUSEMOVE, 0, At(50, 1));
+  ASSERT_EQ(GetCapture(), bottom);
+  // The host re-lays out (a frame resize, a pane shown from the keyboard) while the
+  // mouse rests on the edge.
+  RECT wr;
+  GetWindowRect(host.frame(), &wr);
+  SetWindowPos(host.frame(), nullptr, 0, 0, wr.right - wr.left + 10, wr.bottom - wr.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(GetCapture(), nullptr);
+  // The next press is no resize: it leaves the band as it is.
+  SendMessageA(bottom, WM_LBUTTONDOWN, MK_LBUTTON, At(50, 1));
+  SendMessageA(bottom, WM_LBUTTONUP, 0, At(50, -60));
+  EXPECT_EQ(PlacementOf(bottom).cyDock, 100);
+}
+
+TEST(Gestures, DoubleClickFloatsAndDocksBack) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND bar = host.Create(host.MakeContent("bar"), DOCK_TOP, 0, 30, nullptr, 0);
+  HWND a = host.Create(host.MakeContent("a"), DOCK_RIGHT, 150, 0, "A");
+  HWND b = host.Create(host.MakeContent("b"), DOCK_RIGHT, 100, 0, "B");
+  host.Layout();
+  host.TakeNotifications();
+  EXPECT_EQ(host.InFrame(a), R(450, 30, 600, 400));
+
+  SendMessageA(a, WM_LBUTTONDBLCLK, MK_LBUTTON, At(20, 5));
+  EXPECT_EQ(GetParent(a), nullptr);
+  EXPECT_TRUE(IsWindowVisible(a));
+  EXPECT_EQ(host.InFrame(b), R(500, 30, 600, 400));
+  EXPECT_EQ(Count(host.TakeNotifications(), DKN_FLOATED, a), 1);
+
+  SendMessageA(a, WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+  EXPECT_EQ(GetParent(a), host.frame());
+  EXPECT_EQ(host.InFrame(a), R(450, 30, 600, 400));
+  EXPECT_EQ(host.InFrame(b), R(350, 30, 450, 400));
+  EXPECT_EQ(Count(host.TakeNotifications(), DKN_DOCKED, a), 1);
+
+  // Without a caption a double-click does nothing.
+  SendMessageA(bar, WM_LBUTTONDBLCLK, MK_LBUTTON, At(20, 5));
+  EXPECT_EQ(GetParent(bar), host.frame());
+  EXPECT_EQ(Count(host.TakeNotifications(), DKN_FLOATED, nullptr), 0);
+}
+
+TEST(Gestures, CloseCommandOfAFloatingWindow) {
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND a = host.Create(host.MakeContent("a"), DOCK_LEFT, 100, 0, "A");
+  host.Layout();
+  SendMessageA(a, DKM_FLOAT, 0, 0);
+  // A release on the floating caption gives the drag setting back.
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0);
+  SendMessageA(a, WM_NCLBUTTONUP, HTCAPTION, 0);
+  EXPECT_TRUE(DragFullWindows());
+  host.TakeNotifications();
+  EXPECT_EQ(SendMessageA(a, WM_SYSCOMMAND, SC_CLOSE, 0), 0);
+  EXPECT_FALSE(IsWindowVisible(a));
+  EXPECT_EQ(PlacementOf(a).fVisible, 0);
+  EXPECT_EQ(PlacementOf(a).fDocked, 0);
+  auto notes = host.TakeNotifications();
+  EXPECT_EQ(Count(notes, DKN_HIDDEN, a), 1);
+  EXPECT_EQ(notes.size(), 1u);  // no layout pass: no DKN_DOCKED
+}
+
+// --- drag and drop -------------------------------------------------------------
+
+POINT ScreenOf(HWND frame, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(frame, &p);
+  return p;
+}
+
+RECT ScreenRect(HWND frame, RECT r) {
+  MapWindowPoints(frame, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// One step of the system's move loop with the cursor at a frame client point;
+// returns the outline as the handler left it.
+RECT MoveStep(HWND frame, HWND dock, int x, int y, RECT proposed = R(0, 0, 10, 10)) {
+  POINT p = ScreenOf(frame, x, y);
+  SetCursorPos(p.x, p.y);
+  SendMessageA(dock, WM_MOVING, 0, reinterpret_cast<LPARAM>(&proposed));
+  return proposed;
+}
+
+// The end of the move loop.
+void Drop(HWND dock) {
+  WINDOWPOS pos{dock, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER};
+  SendMessageA(dock, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+// The user's drag setting as the library finds it when it loads.
+struct FullWindowDragOn {
+  FullWindowDragOn() { SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0); }
+};
+
+class DragDrop : public ::testing::Test, private FullWindowDragOn {
+ protected:
+  // A toolbar band, A at the left, B at the right, C at the bottom:
+  //   bar (0,0,600,30), A (0,30,100,400), B (480,30,600,400), C (100,320,480,400),
+  //   remaining area (100,30,480,320).
+  void SetUp() override {
+    ASSERT_TRUE(host.ok());
+    bar = host.Create(host.MakeContent("bar"), DOCK_TOP, 0, 30, nullptr, 0);
+    a = host.Create(host.MakeContent("a"), DOCK_LEFT, 100, 0, "A");
+    b = host.Create(host.MakeContent("b"), DOCK_RIGHT, 120, 0, "B");
+    c = host.Create(host.MakeContent("c"), DOCK_BOTTOM, 90, 80, "C", 1, 0, 240, 110);
+    host.Layout();
+    ASSERT_EQ(host.InFrame(host.mdiClient()), R(100, 30, 480, 320));
+    host.TakeNotifications();
+  }
+  // A press on a window's caption strip, 10 right of and 3 below its band's corner.
+  void Press(HWND dock) { SendMessageA(dock, WM_LBUTTONDOWN, MK_LBUTTON, At(10, 3)); }
+
+  DockHost host{600, 400};
+  HWND bar = nullptr, a = nullptr, b = nullptr, c = nullptr;
+};
+
+TEST_F(DragDrop, IntoTheLeftBandNextToItsAnchor) {
+  Press(c);
+  RECT outline = MoveStep(host.frame(), c, 110, 150);
+  EXPECT_EQ(outline, ScreenRect(host.frame(), R(100, 30, 190, 320)));
+  Drop(c);
+  // C came after its anchor A: it lands right after it, inside A.
+  EXPECT_EQ(PlacementOf(c).nSide, DWORD(DOCK_LEFT));
+  EXPECT_EQ(host.InFrame(a), R(0, 30, 100, 400));
+  EXPECT_EQ(host.InFrame(c), R(100, 30, 190, 400));
+  EXPECT_EQ(host.InFrame(b), R(480, 30, 600, 400));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(190, 30, 480, 400));
+}
+
+TEST_F(DragDrop, CornerOfLeftAndTopGoesLeft) {
+  Press(c);
+  RECT outline = MoveStep(host.frame(), c, 110, 40);
+  EXPECT_EQ(outline, ScreenRect(host.frame(), R(100, 30, 190, 320)));
+  Drop(c);
+  EXPECT_EQ(PlacementOf(c).nSide, DWORD(DOCK_LEFT));
+}
+
+TEST_F(DragDrop, IntoTheTopBandAndOntoItsOwnBand) {
+  Press(c);
+  EXPECT_FALSE(DragFullWindows());
+  RECT outline = MoveStep(host.frame(), c, 300, 40);
+  EXPECT_EQ(outline, ScreenRect(host.frame(), R(100, 30, 480, 110)));
+  // Back over its own band before the release: nothing changes.
+  outline = MoveStep(host.frame(), c, 300, 390);
+  EXPECT_EQ(outline, ScreenRect(host.frame(), R(100, 320, 480, 400)));
+  Drop(c);
+  EXPECT_EQ(PlacementOf(c).nSide, DWORD(DOCK_BOTTOM));
+  EXPECT_EQ(host.InFrame(c), R(100, 320, 480, 400));
+  EXPECT_EQ(host.TakeNotifications().size(), 0u);
+  EXPECT_TRUE(DragFullWindows());  // given back although nothing was placed
+
+  Press(c);
+  MoveStep(host.frame(), c, 300, 40);
+  Drop(c);
+  // The anchor is the toolbar, whose band touches the top. C came after it and so
+  // lands right after it: the full-width band below the toolbar.
+  EXPECT_EQ(PlacementOf(c).nSide, DWORD(DOCK_TOP));
+  EXPECT_EQ(host.InFrame(bar), R(0, 0, 600, 30));
+  EXPECT_EQ(host.InFrame(c), R(0, 30, 600, 110));
+  EXPECT_EQ(host.InFrame(a), R(0, 110, 100, 400));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(100, 110, 480, 400));
+}
+
+TEST_F(DragDrop, FromTheFrontItLandsBeforeTheAnchor) {
+  // A, earlier than its anchor B, dropped on the right band: right outside B.
+  Press(a);
+  RECT outline = MoveStep(host.frame(), a, 470, 150);
+  EXPECT_EQ(outline, ScreenRect(host.frame(), R(380, 30, 480, 320)));
+  Drop(a);
+  EXPECT_EQ(host.InFrame(a), R(500, 30, 600, 400));
+  EXPECT_EQ(host.InFrame(b), R(380, 30, 500, 400));
+  EXPECT_EQ(host.InFrame(c), R(0, 320, 380, 400));
+}
+
+TEST(DragDropStatic, CaptionlessRecordsNeverMove) {
+  {
+    // A (bottom), a status bar (bottom, no caption), B (right). A dropped on the
+    // right band has B as anchor, but the status bar stops it where it is.
+    DockHost host(600, 400);
+    ASSERT_TRUE(host.ok());
+    HWND a = host.Create(host.MakeContent("a"), DOCK_BOTTOM, 110, 100, "A");
+    HWND status = host.Create(host.MakeContent("status"), DOCK_BOTTOM, 30, 30, nullptr, 0);
+    HWND b = host.Create(host.MakeContent("b"), DOCK_RIGHT, 110, 0, "B");
+    host.Layout();
+    ASSERT_EQ(host.InFrame(host.mdiClient()), R(0, 0, 490, 270));
+    SendMessageA(a, WM_LBUTTONDOWN, MK_LBUTTON, At(10, 3));
+    RECT outline = MoveStep(host.frame(), a, 480, 100);
+    EXPECT_EQ(outline, ScreenRect(host.frame(), R(380, 0, 490, 270)));
+    Drop(a);
+    EXPECT_EQ(host.InFrame(a), R(490, 0, 600, 400));
+    EXPECT_EQ(host.InFrame(status), R(0, 370, 490, 400));
+    EXPECT_EQ(host.InFrame(b), R(380, 0, 490, 370));
+  }
+  {
+    // A (left), a toolbar (top), C (bottom). C dropped on the left band has A as
+    // anchor and stops right after the toolbar.
+    DockHost host(600, 400);
+    ASSERT_TRUE(host.ok());
+    HWND a = host.Create(host.MakeContent("a"), DOCK_LEFT, 100, 0, "A");
+    HWND bar = host.Create(host.MakeContent("bar"), DOCK_TOP, 0, 30, nullptr, 0);
+    HWND c = host.Create(host.MakeContent("c"), DOCK_BOTTOM, 90, 80, "C");
+    host.Layout();
+    ASSERT_EQ(host.InFrame(host.mdiClient()), R(100, 30, 600, 320));
+    SendMessageA(c, WM_LBUTTONDOWN, MK_LBUTTON, At(10, 3));
+    MoveStep(host.frame(), c, 110, 150);
+    Drop(c);
+    EXPECT_EQ(host.InFrame(a), R(0, 0, 100, 400));
+    EXPECT_EQ(host.InFrame(bar), R(100, 0, 600, 30));
+    EXPECT_EQ(host.InFrame(c), R(100, 30, 190, 400));
+  }
+}
+
+TEST_F(DragDrop, AwayFromAllBandsFloatsAtTheCursor) {
+  Press(c);  // grabbed 10 into its 380-wide band, 3 below its top
+  POINT cursor = ScreenOf(host.frame(), 300, 150);
+  RECT outline = MoveStep(host.frame(), c, 300, 150);
+  // 10 of 380 is 3 percent; 3 percent of 240 is 7.
+  EXPECT_EQ(outline, R(cursor.x - 7, cursor.y - 3, cursor.x - 7 + 240, cursor.y - 3 + 110));
+  // Further steps in the float zone are left as the system proposes them.
+  RECT proposed = R(5, 6, 7, 8);
+  EXPECT_EQ(MoveStep(host.frame(), c, 310, 160, proposed), proposed);
+  cursor = ScreenOf(host.frame(), 310, 160);
+  Drop(c);
+  EXPECT_EQ(GetParent(c), nullptr);
+  RECT wr;
+  GetWindowRect(c, &wr);
+  EXPECT_EQ(wr, R(cursor.x, cursor.y - 8, cursor.x + 240, cursor.y - 8 + 110));
+  EXPECT_EQ(Count(host.TakeNotifications(), DKN_FLOATED, c), 1);
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(100, 30, 480, 400));
+
+  // Moved within the float zone: the new position and size are kept.
+  MoveStep(host.frame(), c, 300, 200);
+  SetWindowPos(c, nullptr, 333, 222, 280, 140, SWP_NOZORDER | SWP_NOACTIVATE);
+  DOCKPLACEMENT p = PlacementOf(c);
+  EXPECT_EQ(p.xFloat, 333);
+  EXPECT_EQ(p.yFloat, 222);
+  EXPECT_EQ(p.cxFloat, 280);
+  EXPECT_EQ(p.cyFloat, 140);
+  EXPECT_EQ(p.fDocked, 0);
+
+  // A move that keeps the size need not carry it: the record may hold what the
+  // caller of SetWindowPos passed (this platform happens to fill it in). The two
+  // internal flags say the client area kept its size, so no WM_SIZE follows.
+  MoveStep(host.frame(), c, 300, 210);
+  const UINT kNoClientSize = 0x0800, kNoClientMove = 0x1000;
+  WINDOWPOS moved{c,   nullptr, 340, 230, 0, 0,
+                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE | kNoClientSize | kNoClientMove};
+  SendMessageA(c, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&moved));
+  p = PlacementOf(c);
+  EXPECT_EQ(p.xFloat, 340);
+  EXPECT_EQ(p.yFloat, 230);
+  EXPECT_EQ(p.cxFloat, 280);
+  EXPECT_EQ(p.cyFloat, 140);
+
+  // Over its former band it docks back there, at its old place in the list.
+  outline = MoveStep(host.frame(), c, 300, 390);
+  EXPECT_EQ(outline, ScreenRect(host.frame(), R(100, 320, 480, 400)));
+  Drop(c);
+  EXPECT_EQ(GetParent(c), host.frame());
+  EXPECT_EQ(host.InFrame(c), R(100, 320, 480, 400));
+}
+
+TEST_F(DragDrop, WindowWithoutCaptionCannotBeDragged) {
+  SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, At(10, 3));
+  // No drag is pending, so a move with the button does not start the move loop
+  // (which would wait here for a release).
+  PostMessageA(bar, WM_LBUTTONUP, 0, At(10, 3));
+  SendMessageA(bar, WM_MOUSEMOVE, MK_LBUTTON, At(40, 3));
+  host.Pump();
+  EXPECT_EQ(host.InFrame(bar), R(0, 0, 600, 30));
+}
+
+VOID CALLBACK CancelMoveLoop(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(hwnd, id);
+  PostMessageA(hwnd, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+TEST_F(DragDrop, ThroughTheSystemMoveLoop) {
+  // The real gesture: press on C's caption, move with the button, release in the
+  // middle of the frame. The loop takes the posted mouse messages; a timer cancels
+  // it should they never arrive.
+  POINT target = ScreenOf(host.frame(), 290, 170);
+  POINT start = ScreenOf(host.frame(), 110, 323);
+  SetCursorPos(start.x, start.y);
+  Press(c);
+  SetCursorPos(target.x, target.y);
+  PostMessageA(c, WM_MOUSEMOVE, MK_LBUTTON, At(190, -150));
+  PostMessageA(c, WM_LBUTTONUP, 0, At(190, -150));
+  SetTimer(c, 1, 3000, CancelMoveLoop);
+  SendMessageA(c, WM_MOUSEMOVE, MK_LBUTTON, At(11, 4));
+  KillTimer(c, 1);
+  EXPECT_EQ(GetParent(c), nullptr);
+  RECT wr;
+  GetWindowRect(c, &wr);
+  EXPECT_EQ(wr, R(target.x, target.y - 8, target.x + 240, target.y - 8 + 110));
 }
 
 }  // namespace

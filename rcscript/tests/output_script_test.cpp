@@ -4,6 +4,11 @@
 
 #include "base/tests/temp_folder.h"
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using testing_files::ReadBytes;
 using testing_files::TempFolder;
 using testing_files::WriteBytes;
@@ -126,14 +131,43 @@ TEST(OutputScript, WriteReplacesTheFileOrReportsAndKeepsIt) {
   TempFolder dir;
   const std::string path = dir.File("DemoBV.rc");
   WriteBytes(path, "old output");
-  std::string error;
-  ASSERT_TRUE(WriteOutputScript(path, "new\r\n", &error)) << error;
+  const FileWriteResult ok = WriteOutputScript(path, "new\r\n");
+  ASSERT_TRUE(ok.ok) << ok.reason;
   EXPECT_EQ(ReadBytes(path), "new\r\n");
 
-  EXPECT_FALSE(WriteOutputScript(dir.File("gone") + "/DemoBV.rc", "x", &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(WriteOutputScript("", "x", &error));
+  for (const std::string& bad : {dir.File("gone") + "/DemoBV.rc", std::string(), dir.Path().string()}) {
+    const FileWriteResult r = WriteOutputScript(bad, "x");
+    EXPECT_FALSE(r.ok) << bad;
+    EXPECT_EQ(r.message, "Error updating output RC file!");
+    EXPECT_EQ(r.path, bad);
+    EXPECT_FALSE(r.reason.empty());
+  }
   EXPECT_EQ(ReadBytes(path), "new\r\n");
 }
+
+#ifndef _WIN32
+// The file is created, then the disk "fills up": a file size limit makes the
+// writes fail after a successful create, which must be reported like any
+// other failure and must not touch the old script.
+TEST(OutputScript, AWriteThatFailsAfterTheCreateIsReported) {
+  TempFolder dir;
+  const std::string path = dir.File("DemoBV.rc");
+  WriteBytes(path, "old output");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const FileWriteResult r = WriteOutputScript(path, std::string(100000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "Error updating output RC file!");
+  EXPECT_NE(r.reason.find("writing failed"), std::string::npos) << r.reason;
+  EXPECT_EQ(ReadBytes(path), "old output");
+  EXPECT_EQ(dir.EntryCount(), 1u) << "the half-written temporary file is removed";
+}
+#endif
 
 }  // namespace

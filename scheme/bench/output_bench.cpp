@@ -54,14 +54,18 @@ Project MakeProject(const fs::path& dir, int n) {
   return project;
 }
 
+// Seconds. The fastest run is the least disturbed by other work on the
+// machine, so the ratio is taken from it; the median is shown beside it.
 struct Timing {
-  double regenerate;  // seconds, median
+  double regenerate;
   double write;
+  double total;        // fastest whole run
+  double medianTotal;  // median whole run
   std::size_t bytes;
 };
 
 Timing Measure(const Project& project, int runs) {
-  std::vector<double> regen, write;
+  std::vector<double> regen, write, total;
   std::size_t bytes = 0;
   SchemeState state;
   state.loadPattern = LoadBmpFile;
@@ -70,19 +74,21 @@ Timing Measure(const Project& project, int runs) {
     const auto t0 = std::chrono::steady_clock::now();
     RegenerateOutput(project, state, output);
     const auto t1 = std::chrono::steady_clock::now();
-    std::string error;
-    if (!WriteOutputScript(project.outputPath, output, &error)) {
-      std::fprintf(stderr, "write failed: %s\n", error.c_str());
+    const FileWriteResult written = WriteOutputScript(project.outputPath, output);
+    if (!written.ok) {
+      std::fprintf(stderr, "write failed: %s\n", written.reason.c_str());
       std::exit(1);
     }
     const auto t2 = std::chrono::steady_clock::now();
     regen.push_back(std::chrono::duration<double>(t1 - t0).count());
     write.push_back(std::chrono::duration<double>(t2 - t1).count());
+    total.push_back(std::chrono::duration<double>(t2 - t0).count());
     bytes = output.size();
   }
   std::sort(regen.begin(), regen.end());
   std::sort(write.begin(), write.end());
-  return {regen[regen.size() / 2], write[write.size() / 2], bytes};
+  std::sort(total.begin(), total.end());
+  return {regen.front(), write.front(), total.front(), total[total.size() / 2], bytes};
 }
 
 }  // namespace
@@ -94,17 +100,17 @@ int main() {
   const Project large = MakeProject(root / "s200", 200);
 
   Measure(large, 1);  // warm the file cache
-  const Timing t20 = Measure(small, 31);
-  const Timing t200 = Measure(large, 11);
+  const Timing t20 = Measure(small, 61);
+  const Timing t200 = Measure(large, 21);
   fs::remove_all(root);
 
-  const double per20 = (t20.regenerate + t20.write) / 20;
-  const double per200 = (t200.regenerate + t200.write) / 200;
-  std::printf("output script, %d items per scheme (median of runs)\n", kItems);
-  std::printf("  200 schemes: regenerate %.2f ms + write %.2f ms = %.2f ms, %zu bytes\n", t200.regenerate * 1e3,
-              t200.write * 1e3, (t200.regenerate + t200.write) * 1e3, t200.bytes);
-  std::printf("   20 schemes: regenerate %.2f ms + write %.2f ms = %.2f ms, %zu bytes\n", t20.regenerate * 1e3,
-              t20.write * 1e3, (t20.regenerate + t20.write) * 1e3, t20.bytes);
+  const double per20 = t20.total / 20;
+  const double per200 = t200.total / 200;
+  std::printf("output script, %d items per scheme (fastest run; median in brackets)\n", kItems);
+  std::printf("  200 schemes: regenerate %.2f ms, write %.2f ms, whole %.2f ms [%.2f ms], %zu bytes\n",
+              t200.regenerate * 1e3, t200.write * 1e3, t200.total * 1e3, t200.medianTotal * 1e3, t200.bytes);
+  std::printf("   20 schemes: regenerate %.2f ms, write %.2f ms, whole %.2f ms [%.2f ms], %zu bytes\n",
+              t20.regenerate * 1e3, t20.write * 1e3, t20.total * 1e3, t20.medianTotal * 1e3, t20.bytes);
   std::printf("  per scheme: %.1f us at 20, %.1f us at 200; ratio 200/20 = %.2f (linear within 1.3x: %s)\n",
               per20 * 1e6, per200 * 1e6, per200 / per20, per200 / per20 <= 1.3 ? "yes" : "NO");
   return 0;

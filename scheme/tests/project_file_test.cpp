@@ -45,11 +45,14 @@ TEST(ProjectFile, CreateWritesTheProjectAndTheDefaultScheme) {
   // new project's output script holds.
   Project opened;
   std::string error;
-  ASSERT_TRUE(ReadProjectFile(bvp, opened, &error)) << error;
   std::string output;
-  RegenerateOutput(opened, state, output);
+  std::vector<SchemeReadReport> reports;
+  ASSERT_TRUE(OpenProjectFiles(bvp, opened, state, output, &error, &reports)) << error;
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].ok());
   EXPECT_EQ(output.find("Demo BVSCHEME {\r\n"), 0u);
-  ASSERT_TRUE(WriteOutputScript(opened.outputPath, output, &error)) << error;
+  EXPECT_EQ(state.current.bitmapPath, "D:\\Art\\strip.bmp");
+  ASSERT_TRUE(WriteOutputScript(opened.outputPath, output).ok);
   EXPECT_EQ(ReadBytes(dir.File("DemoBV.rc")), output);
 }
 
@@ -143,8 +146,7 @@ TEST(ProjectFile, TheOutputScriptAlwaysLandsInTheProjectFolder) {
   WriteBytes(dir.File("N.bvp"), "[Output]\r\nResource=..\r\n[Schemes]\r\n1=H.bvs\r\n");
   ASSERT_TRUE(ReadProjectFile(dir.File("N.bvp"), project, nullptr));
   EXPECT_EQ(project.outputPath, "");
-  std::string error;
-  EXPECT_FALSE(WriteOutputScript(project.outputPath, "x", &error));
+  EXPECT_FALSE(WriteOutputScript(project.outputPath, "x").ok);
 }
 
 }  // namespace

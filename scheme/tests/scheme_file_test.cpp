@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ini_profile.h"
+#include "base/safe_write.h"
 #include "base/tests/temp_folder.h"
 #include "rcscript/output_script.h"
 #include "scheme/tests/scheme_files_test_util.h"
@@ -129,6 +130,27 @@ TEST(SchemeFileWrite, UnwritableFilesAreReportedAndKeepTheirContent) {
   EXPECT_FALSE(r.ok);
   EXPECT_STREQ(r.message.c_str(), kSchemeWriteErrorText);
   EXPECT_EQ(r.path, f.dir.File("gone") + "/Demo.bvs");
+}
+
+TEST(SchemeFileWrite, AnInterruptedSaveLeavesTheSchemeFileWhole) {
+  Fixture f;
+  f.UseCurrent(1, "Demo.bvs");
+  SetDefaultScheme(f.state.current);
+  std::uint32_t word = 0;
+  SetItemImage(f.state.current, 10002, 1, 0, word);
+  ASSERT_TRUE(WriteSchemeFile(f.project, f.state, f.output).ok);
+  const std::string before = ReadBytes(f.dir.File("Demo.bvs"));
+
+  for (int i = 0; i < 40; ++i) SetItemImage(f.state.current, 20000 + i, 3, 0, word);
+  SetSafeWriteHookForTesting([](const std::string&) { return false; });  // dies before the rename
+  const FileWriteResult r = WriteSchemeFile(f.project, f.state, f.output);
+  SetSafeWriteHookForTesting(nullptr);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, kSchemeWriteErrorText);
+  EXPECT_EQ(ReadBytes(f.dir.File("Demo.bvs")), before);
+  SchemeState fresh;
+  EXPECT_TRUE(ReadSchemeFile(f.project, fresh, SchemeTarget::kCurrent, "Demo.bvs", nullptr).ok());
+  EXPECT_EQ(fresh.current.items.size(), 1u);
 }
 
 TEST(SchemeFileRead, StoredPathsResolve) {
