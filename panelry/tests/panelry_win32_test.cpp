@@ -200,6 +200,12 @@ TEST(Layout, WindowWithoutCaptionOrWithoutSide) {
   RECT rc = host.InFrame(none);
   EXPECT_EQ(rc.right - rc.left, 0);
   EXPECT_EQ(PlacementOf(none).fDocked, 0);
+  // Docked with no side, it is docked but placed nowhere.
+  SendMessageA(none, DKM_DOCK, 0, 0);
+  EXPECT_EQ(PlacementOf(none).fDocked, 1);
+  rc = host.InFrame(none);
+  EXPECT_EQ(rc.right - rc.left, 0);
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(90, 35, 600, 400));
   // No caption: cannot be floated.
   SendMessageA(bar, DKM_FLOAT, 0, 0);
   EXPECT_EQ(GetParent(bar), host.frame());
@@ -577,11 +583,16 @@ TEST(Gestures, DoubleClickFloatsAndDocksBack) {
 }
 
 TEST(Gestures, CloseCommandOfAFloatingWindow) {
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
   DockHost host(600, 400);
   ASSERT_TRUE(host.ok());
   HWND a = host.Create(host.MakeContent("a"), DOCK_LEFT, 100, 0, "A");
   host.Layout();
   SendMessageA(a, DKM_FLOAT, 0, 0);
+  // A release on the floating caption gives the drag setting back.
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0);
+  SendMessageA(a, WM_NCLBUTTONUP, HTCAPTION, 0);
+  EXPECT_TRUE(DragFullWindows());
   host.TakeNotifications();
   EXPECT_EQ(SendMessageA(a, WM_SYSCOMMAND, SC_CLOSE, 0), 0);
   EXPECT_FALSE(IsWindowVisible(a));
