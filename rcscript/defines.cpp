@@ -1,5 +1,7 @@
 #include "rcscript/defines.h"
 
+#include <cstring>
+
 #include "base/numbers.h"
 #include "rcscript/defines_internal.h"
 #include "rcscript/script_text.h"
@@ -18,7 +20,11 @@ std::uint32_t HashName(std::string_view name) {
   return h;
 }
 
-bool SameName(std::string_view a, std::string_view b) { return TokenIs(a, b); }
+// Names are nearly always written the same way each time: compare the bytes
+// first, letters without regard to case only when they differ.
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (std::memcmp(a.data(), b.data(), a.size()) == 0 || TokenIs(a, b));
+}
 
 }  // namespace
 

@@ -15,8 +15,10 @@ void NodeList::clear() {
 
 void NodeList::SetId(std::size_t i, std::uint32_t id) {
   nodes_[i].id = id;
-  firstById_.clear();
-  indexed_ = 0;
+  if (indexed_ > 0) {  // the look-up index saw the old id
+    firstById_.clear();
+    indexed_ = 0;
+  }
 }
 
 void NodeList::RemoveZeroIds(std::size_t from) {
@@ -27,8 +29,10 @@ void NodeList::RemoveZeroIds(std::size_t from) {
     ++out;
   }
   nodes_.resize(out);
-  firstById_.clear();
-  indexed_ = 0;
+  if (indexed_ > 0) {
+    firstById_.clear();
+    indexed_ = 0;
+  }
 }
 
 std::ptrdiff_t NodeList::FirstWithId(std::uint32_t id) const {

@@ -15,12 +15,13 @@ std::string_view WordBefore(std::string_view script, std::size_t keywordStart) {
 }
 
 std::string CleanMenuText(std::string_view token) {
-  std::string text;
-  text.reserve(token.size() < kMaxTokenLength ? token.size() : kMaxTokenLength);
-  for (std::size_t i = 0; i < token.size() && text.size() < kMaxTokenLength; ++i) {
+  // Built in a local buffer: one allocation at most, and none for short texts.
+  char text[kMaxTokenLength];
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < token.size() && n < kMaxTokenLength; ++i) {
     char c = token[i];
     if (c == '\\' && i + 1 < token.size() && token[i + 1] == 't') break;
-    if (c != '&') text.push_back(c);
+    if (c != '&') text[n++] = c;
   }
-  return text;
+  return std::string(text, n);
 }
