@@ -155,6 +155,27 @@ TEST(IniCompat, HandWrittenFilesReadTheSameWithEveryLineEnd) {
   }
 }
 
+TEST(IniCompat, OurEditsOfAHandWrittenFileReadTheSame) {
+  TempFolder dir;
+  const std::string path = dir.File("edited.ini");
+  WriteBytes(path, WithLineEnds(kHandWritten, "\n"));
+  std::string error;
+  // Into the first of two "Data" sections, a key only the second one has,
+  // a key that the first one has, a key moved out of a comment, and deletions.
+  ASSERT_TRUE(ini::WriteString(path, "data", "Items", "0102FF02", &error)) << error;
+  ASSERT_TRUE(ini::WriteString(path, "Data", "Bitmaps", "  E:\\other.bmp ", &error)) << error;
+  ASSERT_TRUE(ini::WriteString(path, "Data", "Pattern_n", "n.bmp", &error)) << error;
+  ASSERT_TRUE(ini::DeleteKey(path, "Data", "count", &error)) << error;
+  ASSERT_TRUE(ini::DeleteKey(path, "Data", "Headers", &error)) << error;
+  ASSERT_TRUE(ini::WriteString(path, "Other", "x", "", &error)) << error;
+  ASSERT_TRUE(ini::WriteString(path, "New", "k", "v", &error)) << error;
+  std::vector<Probe> probes = kHandWrittenProbes;
+  probes.push_back({"New", "k", 3});
+  ExpectSameReads(path, probes);
+  EXPECT_EQ(ini::ReadString(path, "Data", "Headers", "<none>"), "<none>");
+  EXPECT_EQ(ini::ReadString(path, "Data", "Pattern_n", ""), "n.bmp");
+}
+
 TEST(IniCompat, MissingFileReadsTheSame) {
   TempFolder dir;
   ExpectSameReads(dir.File("none.ini"), {{"Data", "Headers", 12}, {"Data", "Bitmaps", 3}});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bvrun.h"
+#include "bvrun/gdi_handles.h"
 #include "test_schemes.h"
 
 namespace {
@@ -651,6 +652,19 @@ TEST_F(Bvrun, CheckMarksAndBulletsInTheColourOfTheState) {
   Draw(canvas, T_CMD_PLAIN, 0);
   EXPECT_EQ(canvas.Count(RECT{10, 4, 32, 26}, T_MENU), 22 * 22);
   EndLoop();
+
+  // A scheme without items (64 bytes): a checked item that has images
+  // elsewhere gets the platform's mark here.
+  ASSERT_NE(Load("EMPTY"), 0);
+  Open(menu_);
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, ODS_CHECKED);
+  int inked = 0;
+  for (int y = 0; y < cy; ++y)
+    for (int x = 0; x < cx - 3; ++x) inked += check[y * cx + x] && canvas.At(left + x, top + y) == GetSysColor(COLOR_MENUTEXT);
+  EXPECT_GT(inked, 0);
+  EXPECT_EQ(Hex(canvas.At(28, 22)), Hex(T_MENU)) << "no image";
+  EndLoop();
 }
 
 TEST_F(Bvrun, SeparatorShadowAndHighlightLines) {
@@ -802,6 +816,32 @@ TEST_F(Bvrun, HostileHandlesAndRequestsNeverTakeTheHostDown) {
   SendMessageA(hwnd_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
   EndLoop();
   EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
+}
+
+TEST(GdiHandles, OwnersDeleteOnceAndMoveSelectionsPutBack) {
+  HBRUSH raw = CreateSolidBrush(RGB(1, 2, 3));
+  {
+    bvrun::Brush first(raw);
+    bvrun::Brush second(std::move(first));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second.get(), raw);
+    bvrun::Brush third;
+    third = std::move(second);
+    EXPECT_EQ(third.get(), raw);
+    EXPECT_EQ(GetObjectType(raw), static_cast<DWORD>(OBJ_BRUSH));
+  }
+  EXPECT_EQ(GetObjectType(raw), 0u) << "deleted when its last owner went";
+
+  HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ before = GetCurrentObject(dc, OBJ_BRUSH);
+  {
+    bvrun::Brush brush(CreateSolidBrush(RGB(4, 5, 6)));
+    bvrun::SelectedObject selected(dc, brush.get());
+    EXPECT_TRUE(selected.ok());
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush.get());
+  }
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), before);
+  DeleteDC(dc);
 }
 
 // -------------------------------------------------------------- real popup

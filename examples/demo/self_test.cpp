@@ -101,14 +101,37 @@ void CheckOpenPopup(int popupIndex, const char* suffix) {
   ReleaseDC(nullptr, screen);
 }
 
+// After the menu loop every item of the popup has its own type and text
+// again; only separators, which have no command to find them by, stay
+// owner-drawn.
+void CheckRestored(int popupIndex) {
+  HMENU popup = GetSubMenu(GetMenu(g_test.hwnd), popupIndex);
+  const int count = GetMenuItemCount(popup);
+  for (int i = 0; i < count; ++i) {
+    char text[128] = "";
+    MENUITEMINFOA mii{};
+    mii.cbSize = sizeof(mii);
+    mii.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU;
+    mii.dwTypeData = text;
+    mii.cch = sizeof(text);
+    GetMenuItemInfoA(popup, i, TRUE, &mii);
+    if (mii.fType & MFT_SEPARATOR) continue;
+    if ((mii.fType & MFT_OWNERDRAW) || text[0] == '\0') Fail("an item restored after the loop", mii.fType);
+  }
+}
+
 void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
   switch (++g_test.tick) {
     case 1: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'f'); break;  // Alt+F
     case 4: CheckOpenPopup(0, "_blue.bmp"); EndMenu(); break;
-    case 5: SendMessageA(g_test.hwnd, WM_COMMAND, IDM_SCHEME_WEAVE, 0); break;
+    case 5:
+      CheckRestored(0);  // File, with its Recent Files submenu
+      SendMessageA(g_test.hwnd, WM_COMMAND, IDM_SCHEME_WEAVE, 0);
+      break;
     case 6: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'v'); break;  // Alt+V
     case 9: CheckOpenPopup(2, "_weave.bmp"); EndMenu(); break;
     case 10:
+      CheckRestored(2);
       if (!CurrentScheme()) Fail("a scheme is loaded", 0);
       g_test.done = true;
       DestroyWindow(g_test.hwnd);
