@@ -1,5 +1,7 @@
 // brisvel-cli: Brisvel's command-line tool for batch work and inspection.
+#include <exception>
 #include <iostream>
+#include <new>
 
 #include "cli/commands.h"
 
@@ -16,8 +18,15 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
   std::ios::sync_with_stdio(false);
-  CommandArgs args(argv + 1, argv + argc);
-  int code = RunCli(args, std::cout, std::cerr);
-  std::cout.flush();
-  return code;
+  try {
+    CommandArgs args(argv + 1, argv + argc);
+    int code = RunCli(args, std::cout, std::cerr);
+    std::cout.flush();
+    return code;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "brisvel-cli: not enough memory" << kTextNewline;
+  } catch (const std::exception& e) {
+    std::cerr << "brisvel-cli: " << e.what() << kTextNewline;
+  }
+  return kExitError;
 }

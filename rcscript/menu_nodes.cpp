@@ -13,6 +13,13 @@ void NodeList::clear() {
   indexed_ = 0;
 }
 
+void NodeList::Truncate(std::size_t count) {
+  if (count >= nodes_.size()) return;
+  nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(count), nodes_.end());
+  firstById_.clear();
+  indexed_ = 0;
+}
+
 void NodeList::SetId(std::size_t i, std::uint32_t id) {
   nodes_[i].id = id;
   if (indexed_ > 0) {  // the look-up index saw the old id

@@ -33,6 +33,8 @@ class NodeList {
   std::vector<MenuTreeNode>::const_iterator end() const { return nodes_.end(); }
   void clear();
   void reserve(std::size_t count) { nodes_.reserve(count); }
+  // Drops the entries from index `count` on.
+  void Truncate(std::size_t count);
 
   // For loaders that learn an entry's id after appending it.
   void SetId(std::size_t i, std::uint32_t id);

@@ -1,5 +1,6 @@
 #include "rcscript/script_load.h"
 
+#include <new>
 #include <utility>
 
 #include "rcscript/menu_parser.h"
@@ -24,7 +25,15 @@ FileReadStatus LoadMenuScriptFile(const std::string& path, NodeList& nodes, Defi
   std::string bytes;
   FileReadStatus status = ReadWholeFile(path, kMaxScriptFileBytes, &bytes);
   if (status != FileReadStatus::kOk) return status;
-  LoadMenuScriptBytes(std::move(bytes), path, FileIncludeReader(), nodes, defines);
+  std::size_t before = nodes.size();
+  try {
+    LoadMenuScriptBytes(std::move(bytes), path, FileIncludeReader(), nodes, defines);
+  } catch (const std::bad_alloc&) {
+    // A huge script in a 32-bit process: give up cleanly instead of failing later.
+    nodes.Truncate(before);
+    if (defines) defines->clear();
+    return FileReadStatus::kOutOfMemory;
+  }
   return FileReadStatus::kOk;
 }
 
@@ -33,7 +42,12 @@ bool HasMenuItems(const std::string& path) {
   if (ReadWholeFile(path, kMaxScriptFileBytes, &bytes) != FileReadStatus::kOk || bytes.empty()) return false;
   // The same text the parser reads, so that a UTF-16 script with menus is
   // not refused here only to be read successfully later.
-  std::string text = ScriptTextFromBytes(std::move(bytes));
+  std::string text;
+  try {
+    text = ScriptTextFromBytes(std::move(bytes));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   std::size_t pos = 0;
   while (pos < text.size()) {
     Token t = NextToken(text, pos);

@@ -13,7 +13,8 @@
 IncludeReader FileIncludeReader();
 
 // Appends the menus of the script file to nodes. Anything other than kOk
-// means the file could not be read and nothing was appended. When defines is
+// means the file could not be read, or its menus did not fit in memory
+// (kOutOfMemory), and nothing was appended. When defines is
 // given it receives the define table (otherwise the table is released).
 FileReadStatus LoadMenuScriptFile(const std::string& path, NodeList& nodes, DefineTable* defines = nullptr);
 

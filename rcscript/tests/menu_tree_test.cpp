@@ -96,3 +96,18 @@ TEST(MenuTree, NodeTextIsCleaned) {
   nodes.clear();
   EXPECT_EQ(nodes.FirstWithId(10), -1);
 }
+
+TEST(MenuTree, TruncateDropsTheTail) {
+  NodeList nodes;
+  AddMenuNode(nodes, "a", 1, 2, false);
+  AddMenuNode(nodes, "b", 2, 2, false);
+  AddMenuNode(nodes, "c", 3, 2, false);
+  EXPECT_EQ(nodes.FirstWithId(3), 2);
+  nodes.Truncate(1);
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0].text, "a");
+  EXPECT_EQ(nodes.FirstWithId(3), -1);
+  EXPECT_FALSE(IsAssignableItem(nodes, 2));
+  nodes.Truncate(5);
+  EXPECT_EQ(nodes.size(), 1u);
+}
