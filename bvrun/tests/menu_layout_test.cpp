@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace bvrun {
@@ -270,6 +271,44 @@ TEST(MenuLayout, TextSplitsAtTheFirstTab) {
     EXPECT_EQ(parts.left, c.left) << c.text;
     EXPECT_EQ(parts.right, c.right) << c.text;
     EXPECT_EQ(parts.hasTab, c.hasTab) << c.text;
+  }
+}
+
+// Whatever a resource holds, every area painted stays inside the item.
+TEST(MenuLayout, AnyResourceValuesPaintOnlyInsideTheItem) {
+  std::mt19937 random(20261218);
+  const std::uint32_t styles[] = {0, 1, 2, 3, 4, 5, 6, 7, 0xFFFFFFFFu};
+  const std::uint32_t fills[] = {kFillNone, kFillHorizontal, kFillVertical, 2, kFillPattern, 0x80000000u};
+  auto inside = [](const Rect& r, const Rect& item) {
+    return r.left >= item.left && r.top >= item.top && r.right <= item.right && r.bottom <= item.bottom;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    ItemInput in{};
+    in.item = Rect{static_cast<int>(random() % 50), static_cast<int>(random() % 400), 0, 0};
+    in.item.right = in.item.left + 24 + static_cast<int>(random() % 300);
+    in.item.bottom = in.item.top + kItemHeight;
+    in.shapeSelection = styles[random() % 9];
+    in.fillType = fills[random() % 6];
+    in.images = random();
+    in.selected = random() & 1;
+    in.grayed = random() & 1;
+    in.checked = random() & 1;
+    in.radioCheck = random() & 1;
+    in.patternNormal = in.fillType == kFillPattern && (random() & 1);
+    in.patternSelected = in.fillType == kFillPattern && (random() & 1);
+    in.cyMenuCheck = 13;
+    ItemPlan plan = PlanMenuItem(in);
+    ASSERT_LE(plan.opCount, 6);
+    ASSERT_GE(plan.opCount, 2);
+    EXPECT_EQ(plan.ops[0].kind, OpKind::Solid) << "the base fill comes first";
+    for (int k = 0; k < plan.opCount; ++k) ASSERT_TRUE(inside(plan.ops[k].rect, in.item)) << i;
+    if (plan.glyph == Glyph::Image) {
+      ASSERT_GE(plan.image, 1);
+      ASSERT_LE(plan.image, 255);
+    }
+    SeparatorPlan separator = PlanSeparator(in.item, in.shapeSelection, in.fillType, in.patternNormal);
+    ASSERT_LE(separator.opCount, 3);
+    for (int k = 0; k < separator.opCount; ++k) ASSERT_TRUE(inside(separator.ops[k].rect, in.item)) << i;
   }
 }
 
