@@ -9,15 +9,31 @@
 
 namespace {
 
-inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
+// Letters hash alike in either case: bit 5 of every byte is set before mixing
+// (which makes a few other bytes alike too; names are compared in full anyway).
+// Eight bytes at a time, since most names are longer than that.
 std::uint32_t HashName(std::string_view name) {
-  std::uint32_t h = 2166136261u;  // FNV-1a over the lower-cased name
-  for (char c : name) {
-    h ^= static_cast<unsigned char>(Lower(c));
-    h *= 16777619u;
+  const char* p = name.data();
+  std::size_t n = name.size();
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ (w | 0x2020202020202020ull)) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
   }
-  return h;
+  if (i < n) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p + i, n - i);
+    // Only the bytes of the name get the case bit; the zero padding stays zero.
+    std::uint64_t mask = 0x2020202020202020ull >> (8 * (8 - (n - i)));
+    h = (h ^ (w | mask)) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  h *= 0xC4CEB9FE1A85EC53ull;
+  return static_cast<std::uint32_t>(h >> 32);
 }
 
 // Names are nearly always written the same way each time: compare the bytes
