@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "bvrun/gdi_handles.h"
+#include "base/win32/gdi_handles.h"
 #include "bvrun/library_state.h"
 #include "bvrun/menu_layout.h"
 
@@ -25,7 +25,7 @@ RECT ToRECT(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 // Solid fills and frames paint with the DC's own brush colour: nothing to
 // create or delete per area, and the borrowed DC gets its colour back.
 void FillSolid(HDC hdc, const Rect& area, COLORREF color) {
-  DcBrushColor keep(hdc, color);
+  gdi::DcBrushColor keep(hdc, color);
   RECT rc = ToRECT(area);
   FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
@@ -60,16 +60,16 @@ void FillArea(HDC hdc, const Rect& area, int first, int second) {
 }
 
 void FillPattern(HDC hdc, const Rect& area, HBITMAP pattern) {
-  Brush brush(CreatePatternBrush(pattern));
+  gdi::Brush brush(CreatePatternBrush(pattern));
   if (!brush) return;
   Point origin = PatternOrigin(area);
-  BrushOriginGuard keepOrigin(hdc, origin.x, origin.y);
+  gdi::BrushOriginGuard keepOrigin(hdc, origin.x, origin.y);
   RECT rc = ToRECT(area);
   FillRect(hdc, &rc, brush.get());
 }
 
 void FrameArea(HDC hdc, const Rect& area, COLORREF color) {
-  DcBrushColor keep(hdc, color);
+  gdi::DcBrushColor keep(hdc, color);
   RECT rc = ToRECT(area);
   FrameRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
@@ -198,10 +198,10 @@ void DrawCheckMark(HDC hdc, Point at, bool grayed, bool selected, bool bullet) {
   if (cx <= 0 || cy <= 0 || cx > 256 || cy > 256) return;
   COLORREF color = GetSysColor(grayed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
 
-  MemoryDC mark(hdc);
-  Bitmap shape(CreateBitmap(cx, cy, 1, 1, nullptr));
+  gdi::MemoryDC mark(hdc);
+  gdi::Bitmap shape(CreateBitmap(cx, cy, 1, 1, nullptr));
   if (!mark || !shape) return;
-  SelectedObject selectShape(mark.get(), shape.get());
+  gdi::SelectedObject selectShape(mark.get(), shape.get());
   if (!selectShape.ok()) return;
   SetTextColor(mark.get(), RGB(0, 0, 0));
   SetBkColor(mark.get(), RGB(255, 255, 255));
@@ -235,17 +235,17 @@ void DrawSeparatorItem(HDC hdc, const Rect& item) {
   const LibraryState& s = State();
   SeparatorPlan plan = PlanSeparator(item, s.header.shapeSelection, s.header.fillType, s.patternN != nullptr);
   Paint(hdc, plan.ops, plan.opCount);
-  CurrentPositionGuard keepPosition(hdc);
+  gdi::CurrentPositionGuard keepPosition(hdc);
   MoveToEx(hdc, plan.lineLeft, plan.shadowY, nullptr);
   {
-    Pen shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
-    SelectedObject selected(hdc, shadow.get());
+    gdi::Pen shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+    gdi::SelectedObject selected(hdc, shadow.get());
     LineTo(hdc, plan.lineRight, plan.shadowY);
   }
   MoveToEx(hdc, plan.lineLeft, plan.shadowY + 1, nullptr);
   {
-    Pen highlight(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
-    SelectedObject selected(hdc, highlight.get());
+    gdi::Pen highlight(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
+    gdi::SelectedObject selected(hdc, highlight.get());
     LineTo(hdc, plan.lineRight, plan.shadowY + 1);
   }
 }
@@ -263,8 +263,8 @@ COLORREF Resolve(ColorValue value) { return ResolveColor(value, &SystemColor); }
 void MeasureRecords(std::size_t first, std::size_t count) {
   LibraryState& s = State();
   // The DC's default font, not the menu font: the platform adds its own margins.
-  WindowDC window(s.hwnd);
-  MemoryDC measure(window.get());
+  gdi::WindowDC window(s.hwnd);
+  gdi::MemoryDC measure(window.get());
   for (std::size_t i = first; i < first + count; ++i) {
     SIZE extent{};
     const char* text = s.records[i].szText;
@@ -277,8 +277,8 @@ void MeasureRecords(std::size_t first, std::size_t count) {
 int MeasureText(const char* text) {
   SIZE extent{};
   // The DC's default font, not the menu font: the platform adds its own margins.
-  WindowDC window(State().hwnd);
-  MemoryDC measure(window.get());
+  gdi::WindowDC window(State().hwnd);
+  gdi::MemoryDC measure(window.get());
   if (measure) GetTextExtentPoint32A(measure.get(), text, static_cast<int>(strnlen(text, 127)), &extent);
   return extent.cx;
 }
@@ -326,9 +326,9 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis) {
   if (in.images == 0 && in.checked) in.radioCheck = IsRadioCheck(dis->hwndItem, dis->itemID);
   ItemPlan plan = PlanMenuItem(in);
 
-  TextStateGuard keepTextState(hdc);
+  gdi::TextStateGuard keepTextState(hdc);
   // The platform's DrawTextA moves the current position when it underlines.
-  CurrentPositionGuard keepPosition(hdc);
+  gdi::CurrentPositionGuard keepPosition(hdc);
   SetBkMode(hdc, TRANSPARENT);
   switch (plan.textColor) {
     case TextColor::Gray: SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT)); break;

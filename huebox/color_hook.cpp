@@ -40,18 +40,20 @@ int TextWidth(HDC dc, const char* text) noexcept {
   return size.cx;
 }
 
-UniqueFont MakeDialogFont(HWND dlg) noexcept {
-  WindowDC dc(dlg);
+gdi::Font MakeDialogFont(HWND dlg) noexcept {
+  const gdi::WindowDC windowDc(dlg);
+  const HDC dc = windowDc.get();
   LOGFONTA lf{};
   lf.lfHeight = -MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72);
   lf.lfWeight = FW_NORMAL;
   std::strcpy(lf.lfFaceName, "MS Sans Serif");
-  return UniqueFont(CreateFontIndirectA(&lf));
+  return gdi::Font(CreateFontIndirectA(&lf));
 }
 
 Measures TakeMeasures(HWND dlg, HFONT font) noexcept {
-  WindowDC dc(dlg);
-  SelectedObject selected(dc, font);
+  const gdi::WindowDC windowDc(dlg);
+  const HDC dc = windowDc.get();
+  gdi::SelectedObject selected(dc, font);
   Measures m{};
   m.hexLabelWidth = TextWidth(dc, kHexMeasureText) + 8;
   SIZE widest{};
@@ -100,8 +102,8 @@ void AddExtraControls(HWND dlg, const RECT& addScreen, int x0) noexcept {
 
   int hexLabelTextWidth = 0;
   {
-    WindowDC dc(dlg);  // no font selected: the label's width comes from the DC's own font
-    hexLabelTextWidth = TextWidth(dc, kHexLabelText);
+    const gdi::WindowDC dc(dlg);  // no font selected: the label's width comes from the DC's own font
+    hexLabelTextWidth = TextWidth(dc.get(), kHexLabelText);
   }
   const HexControls hex = LayoutHexControls(add, hexLabelTextWidth, s.measures);
   AddLabel(dlg, kHexLabelText, hex.label);
@@ -237,7 +239,7 @@ void OnDestroy(HWND dlg) noexcept {
   LibraryState& s = State();
   s.title = nullptr;
   RestoreNumericFields(dlg);
-  s.dialogFont.reset();
+  s.dialogFont.Reset();
   s.hexField = nullptr;
   s.dialog = nullptr;
 }

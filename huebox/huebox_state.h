@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "huebox/gdi_handles.h"
+#include "base/win32/gdi_handles.h"
 #include "huebox/include/huebox.h"
 #include "huebox/swatch_layout.h"
 
@@ -26,7 +26,7 @@ struct LibraryState {
   // Only fSystem and nSysIndex are used: the system colour the user has chosen, if any.
   COLORRESULT selection{};
   HWND dialog = nullptr;
-  UniqueFont dialogFont;
+  gdi::Font dialogFont;
   UINT setColorMessage = 0;
   // Posted by the hook when the dialog paints, so the focused swatch's ring is drawn again after.
   UINT redrawRingMessage = 0;

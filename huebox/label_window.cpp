@@ -23,12 +23,13 @@ void RegisterLabelClass(HINSTANCE instance) noexcept {
 namespace {
 
 void OnPaint(HWND hwnd) noexcept {
-  PaintDC dc(hwnd);
+  const gdi::PaintDC paint(hwnd);
+  const HDC dc = paint.get();
   const char* text = static_cast<const char*>(GetPropA(hwnd, "Caption"));
   if (!text) return;
   RECT r{};
   GetClientRect(hwnd, &r);
-  SelectedObject font(dc, State().dialogFont.get());
+  gdi::SelectedObject font(dc, State().dialogFont.get());
   SetBkMode(dc, TRANSPARENT);
   DrawTextA(dc, text, static_cast<int>(std::strlen(text)), &r, DT_SINGLELINE | DT_VCENTER);
 }

@@ -36,16 +36,18 @@ void DrawRing(HWND swatch, bool shown) noexcept {
   GetWindowRect(swatch, &r);
   MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&r), 2);
   InflateRect(&r, 2, 2);
-  WindowDC dc(dlg);
+  const gdi::WindowDC windowDc(dlg);
+  const HDC dc = windowDc.get();
   HBRUSH face = reinterpret_cast<HBRUSH>(SendMessageA(
-      dlg, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)),
+      dlg, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
       reinterpret_cast<LPARAM>(dlg)));
   FrameRect(dc, &r, face ? face : GetSysColorBrush(COLOR_BTNFACE));
   if (shown) DrawFocusRect(dc, &r);
 }
 
 void OnPaint(HWND hwnd) noexcept {
-  PaintDC dc(hwnd);
+  const gdi::PaintDC paint(hwnd);
+  const HDC dc = paint.get();
   RECT r{};
   GetClientRect(hwnd, &r);
   // The system's brush is borrowed: never deleted.

@@ -1,7 +1,7 @@
 // Library entry point, start-up and the dock list.
 #include <windows.h>
 
-#include "gdi_handles.h"
+#include "base/win32/gdi_handles.h"
 #include "panelry_state.h"
 
 namespace panelry {
@@ -18,7 +18,7 @@ void StartUp() {
   s.metrics.cy = GetSystemMetrics(SM_CYDLGFRAME);
   s.metrics.cx = GetSystemMetrics(SM_CXDLGFRAME);
 
-  ScreenDC screen;
+  const gdi::WindowDC screen;
   LOGFONTA lf{};
   lf.lfHeight = -MulDiv(8, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
   lf.lfWeight = 900;
@@ -26,7 +26,7 @@ void StartUp() {
   s.captionFont = CreateFontIndirectA(&lf);
   SIZE extent{};
   {
-    SelectedObject font(screen.get(), s.captionFont);
+    gdi::SelectedObject font(screen.get(), s.captionFont);
     GetTextExtentPoint32A(screen.get(), "Caption", 7, &extent);
   }
   s.metrics.captionHeight = extent.cy + 2;

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include "gdi_handles.h"
+#include "base/win32/gdi_handles.h"
 #include "panelry_state.h"
 
 namespace panelry {
@@ -107,8 +107,8 @@ void SizeDockClient(HWND hwnd) {
 }
 
 void DrawLine(HDC dc, int sysColor, int x1, int y1, int x2, int y2) {
-  OwnedPen pen(PS_SOLID, 1, GetSysColor(sysColor));
-  SelectedObject selected(dc, pen.get());
+  const gdi::Pen pen(CreatePen(PS_SOLID, 1, GetSysColor(sysColor)));
+  gdi::SelectedObject selected(dc, pen.get());
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
 }
@@ -142,7 +142,7 @@ void PaintDockCaption(HDC dc, int width, int height, DOCKREC& rec) {
   rec.rcClose = {};
   rec.rcCaption = {};
   if (rec.fCaption) {
-    SelectedObject font(dc, s.captionFont);
+    gdi::SelectedObject font(dc, s.captionFont);
     rec.rcCaption = CaptionRect(width, s.metrics);
     const RECT caption = ToRECT(rec.rcCaption);
     SetBkMode(dc, TRANSPARENT);
@@ -191,9 +191,9 @@ void PaintDockCaption(HDC dc, int width, int height, DOCKREC& rec) {
 LRESULT OnPaint(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   DOCKREC* rec = FindRecord(hwnd);
   if (!rec || !rec->fDocked) return DefWindowProcA(hwnd, msg, wParam, lParam);
-  PaintScope paint(hwnd);
+  const gdi::PaintDC paint(hwnd);
   const RECT rc = ClientRect(hwnd);
-  PaintDockCaption(paint.dc(), rc.right, rc.bottom, *FindRecord(hwnd));
+  PaintDockCaption(paint.get(), rc.right, rc.bottom, *FindRecord(hwnd));
   return 0;
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bvrun.h"
-#include "bvrun/gdi_handles.h"
 #include "test_schemes.h"
 
 namespace {
@@ -816,32 +815,6 @@ TEST_F(Bvrun, HostileHandlesAndRequestsNeverTakeTheHostDown) {
   SendMessageA(hwnd_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
   EndLoop();
   EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
-}
-
-TEST(GdiHandles, OwnersDeleteOnceAndMoveSelectionsPutBack) {
-  HBRUSH raw = CreateSolidBrush(RGB(1, 2, 3));
-  {
-    bvrun::Brush first(raw);
-    bvrun::Brush second(std::move(first));
-    EXPECT_FALSE(first);
-    EXPECT_EQ(second.get(), raw);
-    bvrun::Brush third;
-    third = std::move(second);
-    EXPECT_EQ(third.get(), raw);
-    EXPECT_EQ(GetObjectType(raw), static_cast<DWORD>(OBJ_BRUSH));
-  }
-  EXPECT_EQ(GetObjectType(raw), 0u) << "deleted when its last owner went";
-
-  HDC dc = CreateCompatibleDC(nullptr);
-  const HGDIOBJ before = GetCurrentObject(dc, OBJ_BRUSH);
-  {
-    bvrun::Brush brush(CreateSolidBrush(RGB(4, 5, 6)));
-    bvrun::SelectedObject selected(dc, brush.get());
-    EXPECT_TRUE(selected.ok());
-    EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush.get());
-  }
-  EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), before);
-  DeleteDC(dc);
 }
 
 // -------------------------------------------------------------- real popup
