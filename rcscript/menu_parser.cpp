@@ -1,6 +1,8 @@
 #include "rcscript/menu_parser.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "base/numbers.h"
@@ -27,7 +29,23 @@ namespace {
 // so the length is looked at first.
 enum class Keyword { kNone, kMenu, kOpen, kClose, kPopup, kMenuItem };
 
+// For each first character, a bit for each length a keyword starting with it
+// has: most tokens are ruled out by one look-up.
+constexpr std::array<std::uint16_t, 256> MakeKeywordStarts() {
+  std::array<std::uint16_t, 256> table{};
+  table['{'] = table['}'] = 1u << 1;
+  table['E'] = table['e'] = 1u << 3;                       // END
+  table['M'] = table['m'] = (1u << 4) | (1u << 6) | (1u << 8);  // MENU, MENUEX, MENUITEM
+  table['B'] = table['b'] = 1u << 5;                       // BEGIN
+  table['P'] = table['p'] = 1u << 5;                       // POPUP
+  return table;
+}
+constexpr std::array<std::uint16_t, 256> kKeywordStarts = MakeKeywordStarts();
+
 inline Keyword Classify(std::string_view t) {
+  if (t.empty() || t.size() > 8 ||
+      ((kKeywordStarts[static_cast<unsigned char>(t[0])] >> t.size()) & 1u) == 0)
+    return Keyword::kNone;
   switch (t.size()) {
     case 1:
       if (t[0] == '{') return Keyword::kOpen;

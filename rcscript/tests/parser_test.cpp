@@ -112,6 +112,11 @@ TEST(ParseMenus, Statements) {
       {"define inside a menu statement", "M MENU BEGIN MENUITEM #define, X 9 MENUITEM \"y\", X END",
        "0 P popup M\n1 9 item #define\n1 9 item y\n"},
       {"popup cut off at the end", "M MENU BEGIN POPUP", "0 P popup M\n"},
+      {"keywords in any case", "m Menu begin popup \"p\" Begin menuitem \"x\", 1 menuItem separator End end\n"
+       "n menuex discardable { pOpUp \"q\", 2 { MenuItem \"y\", 3 } }",
+       "0 P popup m\n1 P popup p\n2 1 item x\n0 P popup n\n1 2 popup q\n2 3 item y\n"},
+      {"near-keywords are ordinary words", "M MENU BEGIN MENUITEMS \"a\", 1 POPUPS \"b\" BEGINS MENUITEM \"c\", 2 ENDS END",
+       "0 P popup M\n1 2 item c\n"},
       {"no menus", "S STRINGTABLE BEGIN 1 \"MENUITEM\" END", ""},
       {"empty", "", ""},
   };
