@@ -37,30 +37,9 @@ std::uint32_t HashName(std::string_view name) {
 }
 
 // Names are nearly always written the same way each time: compare the bytes
-// first (eight at a time, in place: names are too short to be worth a library
-// call), letters without regard to case only when they differ.
+// first, letters without regard to case only when they differ.
 bool SameName(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a.data() + i, 8);
-    std::memcpy(&y, b.data() + i, 8);
-    if (x != y) return TokenIs(a, b);
-  }
-  for (; i < n; ++i) {
-    if (a[i] != b[i]) return TokenIs(a, b);
-  }
-  return true;
-}
-
-// Slots for a table of n entries: a power of two, at most three quarters
-// full (each slot carries the hash, so a longer probe stays cheap).
-std::size_t SlotsFor(std::size_t n) {
-  std::size_t count = 64;
-  while (count / 4 * 3 < n + 1) count *= 2;
-  return count;
+  return a.size() == b.size() && (std::memcmp(a.data(), b.data(), a.size()) == 0 || TokenIs(a, b));
 }
 
 }  // namespace
@@ -92,24 +71,14 @@ void DefineTable::Insert(std::uint32_t index) const {
   if (slots_[slot] == 0) slots_[slot] = (static_cast<std::uint64_t>(e.hash) << 32) | (index + 1u);
 }
 
-void DefineTable::Grow(std::size_t count) const {
-  std::vector<std::uint64_t> old(count, 0);
-  old.swap(slots_);
-  // The names in the old table are distinct, so each goes to the first free
-  // slot from its home without a comparison. Taken in table order, the homes
-  // rise steadily, so the new table is written nearly in sequence.
-  const std::size_t mask = count - 1;
-  for (std::uint64_t s : old) {
-    if (s == 0) continue;
-    std::size_t slot = static_cast<std::uint32_t>(s >> 32) & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = s;
-  }
-}
-
 void DefineTable::IndexNewEntries() const {
   if (indexed_ == entries_.size()) return;
-  if (SlotsFor(entries_.size()) > slots_.size()) Grow(SlotsFor(entries_.size()));
+  if ((entries_.size() + 1) * 2 > slots_.size()) {
+    std::size_t count = 64;
+    while (count < (entries_.size() + 1) * 2) count *= 2;
+    slots_.assign(count, 0);
+    indexed_ = 0;
+  }
   // Slots are far apart in memory: ask for the slot of an entry a little
   // ahead while this one is placed.
   const std::size_t mask = slots_.size() - 1;
@@ -127,16 +96,6 @@ std::uint32_t DefineTable::Find(std::string_view name) const {
   if (name.size() > kMaxTokenLength) name = name.substr(0, kMaxTokenLength);
   std::uint64_t s = slots_[Slot(name, HashName(name))];
   return s == 0 ? 0 : entries_[static_cast<std::uint32_t>(s) - 1].value;
-}
-
-bool DefineTable::Lookup(std::string_view name, std::uint32_t* value) const {
-  if (entries_.empty()) return false;
-  IndexNewEntries();
-  if (name.size() > kMaxTokenLength) name = name.substr(0, kMaxTokenLength);
-  std::uint64_t s = slots_[Slot(name, HashName(name))];
-  if (s == 0) return false;
-  *value = entries_[static_cast<std::uint32_t>(s) - 1].value;
-  return true;
 }
 
 bool DefineTable::Contains(std::string_view name) const {
@@ -173,8 +132,6 @@ DefineEntry DefineTable::operator[](std::size_t i) const {
 void DefineTable::reserve(std::size_t entries, std::size_t nameBytes) {
   entries_.reserve(entries);
   names_.reserve(nameBytes);
-  // Sized once for what is coming, rather than doubled (and moved) on the way.
-  if (SlotsFor(entries) > slots_.size()) Grow(SlotsFor(entries));
 }
 
 void DefineTable::clear() {

@@ -24,9 +24,6 @@ class DefineTable {
   // regard to case), or 0 when there is none.
   std::uint32_t Find(std::string_view name) const;
   bool Contains(std::string_view name) const;
-  // Find that tells a name defined as 0 from one not defined (false, and
-  // *value left alone).
-  bool Lookup(std::string_view name, std::uint32_t* value) const;
   // Find for many names at once: values[i] for names[i]. Much faster than
   // one call per name on large tables, as it overlaps the memory accesses.
   void FindMany(const std::vector<std::string_view>& names, std::vector<std::uint32_t>* values) const;
@@ -44,12 +41,9 @@ class DefineTable {
     std::uint32_t nameLength;
     std::uint32_t hash;
   };
-  // Entries are placed on the first look-up after they were added, all at
-  // once, so that a script read before any look-up costs one pass over the
-  // table, and one that looks names up as it goes finds them while hot.
+  // Entries are hashed on the first look-up after they were added, all at
+  // once, so that reading a script's defines costs one pass over the table.
   void IndexNewEntries() const;
-  // Moves the indexed entries to a table of `count` slots (a power of two).
-  void Grow(std::size_t count) const;
   void Insert(std::uint32_t index) const;
   std::size_t Slot(std::string_view name, std::uint32_t hash) const;
   std::string_view NameOf(const Entry& e) const { return std::string_view(names_).substr(e.nameOffset, e.nameLength); }

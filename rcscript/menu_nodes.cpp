@@ -55,7 +55,7 @@ void AddMenuNode(NodeList& nodes, std::string_view text, std::uint32_t id, std::
   node.id = id;
   node.level = level;
   node.isPopup = isPopup ? 1 : 0;
-  AssignCleanMenuText(text, &node.text);
+  node.text = CleanMenuText(text);
 }
 
 bool IsAssignableItem(const NodeList& nodes, std::uint32_t id) {

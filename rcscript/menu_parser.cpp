@@ -228,20 +228,15 @@ void ReadDefinesAndParseMenus(std::string_view script, const std::string& script
   defines.reserve(defines.size() + expected, expected * 16);
 
   DefineReader reader(defines, scriptPath, readFile);
-  // Entries whose id is a name not defined yet wait, with id 0, until every
-  // define is known.
+  // Entries whose id is a name wait, with id 0, until every define is known.
   std::vector<std::size_t> waiting;
   std::vector<std::string_view> waitingNames;
   std::size_t first = nodes.size();
   WalkMenus(script, reader, nodes, [&](std::string_view text, std::string_view idText, std::int32_t level, bool isPopup) {
     std::uint32_t id = 0;
-    // Most ids are names; a number starts with a digit (or is empty).
-    const bool number = idText.empty() || (idText[0] >= '0' && idText[0] <= '9');
-    if (number && IsAllDigits(idText)) {
+    if (IsAllDigits(idText)) {
       id = DecimalToInt(idText);
-    } else if (!(number && ParseCInteger(idText, &id)) && !defines.Lookup(idText, &id)) {
-      // Only the first define of a name counts, so a name already defined
-      // has its final value now; the others may be defined further on.
+    } else if (!ParseCInteger(idText, &id)) {
       waiting.push_back(nodes.size());
       waitingNames.push_back(idText);
       AddMenuNode(nodes, text, 0, level, isPopup);

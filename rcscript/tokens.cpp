@@ -14,25 +14,14 @@ std::string_view WordBefore(std::string_view script, std::size_t keywordStart) {
   return rcscript_detail::Cut(script.substr(begin, end - begin));
 }
 
-void AssignCleanMenuText(std::string_view token, std::string* out) {
-  // Built in a local buffer and assigned once: no allocation for short texts,
-  // and none at all when the target string already has the room.
+std::string CleanMenuText(std::string_view token) {
+  // Built in a local buffer: one allocation at most, and none for short texts.
   char text[kMaxTokenLength];
   std::size_t n = 0;
-  const std::size_t size = token.size();
-  for (std::size_t i = 0; i < size && n < kMaxTokenLength; ++i) {
+  for (std::size_t i = 0; i < token.size() && n < kMaxTokenLength; ++i) {
     char c = token[i];
-    if (c == '\\' && i + 1 < size && token[i + 1] == 't') break;
-    // Written unconditionally and kept only when it is not '&': menu texts
-    // mix both kinds of character too evenly for a branch to guess well.
-    text[n] = c;
-    n += c != '&';
+    if (c == '\\' && i + 1 < token.size() && token[i + 1] == 't') break;
+    if (c != '&') text[n++] = c;
   }
-  out->assign(text, n);
-}
-
-std::string CleanMenuText(std::string_view token) {
-  std::string text;
-  AssignCleanMenuText(token, &text);
-  return text;
+  return std::string(text, n);
 }

@@ -37,8 +37,6 @@ std::string_view WordBefore(std::string_view script, std::size_t keywordStart);
 // A menu text as the tree shows it: every '&' dropped, cut at the "\t" that
 // introduces the accelerator text.
 std::string CleanMenuText(std::string_view token);
-// The same, into an existing string (which keeps its storage when it can).
-void AssignCleanMenuText(std::string_view token, std::string* out);
 
 // ---------------------------------------------------------------------------
 // The scanner runs over every byte of a script twice; it is inline so that the

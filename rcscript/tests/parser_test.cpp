@@ -59,10 +59,6 @@ TEST(ParseMenus, Statements) {
        "0 P popup M\n"},
       {"zero id and separator", "M MENU BEGIN MENUITEM \"Zero\", 0\nMENUITEM SEPARATOR END", "0 P popup M\n"},
       {"first define wins", "#define A 1\n#define a 2\nM MENU BEGIN MENUITEM \"x\", A END", "0 P popup M\n1 1 item x\n"},
-      {"redefined between uses", "#define A 1\nM MENU BEGIN MENUITEM \"x\", A\n#define A 2\nMENUITEM \"y\", A END",
-       "0 P popup M\n1 1 item x\n1 1 item y\n"},
-      {"defined as 0 before use", "#define Z 0\nM MENU BEGIN MENUITEM \"x\", Z MENUITEM \"y\", 3 END",
-       "0 P popup M\n1 3 item y\n"},
       {"menuex popup with id and separator",
        "M MENUEX BEGIN POPUP \"&File\", 10001\nBEGIN MENUITEM \"&Open\", 10002, MFT_STRING, MFS_ENABLED\n"
        "MENUITEM \"\", 0, MFT_SEPARATOR\nEND END",
@@ -209,38 +205,9 @@ TEST(ReadDefines, ManyDefinesStayFindable) {
   // Entries added after a look-up are found too.
   defines.Add("LATE", 77);
   EXPECT_EQ(defines.Find("late"), 77u);
-
-  // Lookup tells a name defined as 0 from one not defined.
-  defines.Add("NOUGHT", 0);
-  std::uint32_t value = 123;
-  EXPECT_FALSE(defines.Lookup("nope", &value));
-  EXPECT_EQ(value, 123u);
-  EXPECT_TRUE(defines.Lookup("nought", &value));
-  EXPECT_EQ(value, 0u);
-  EXPECT_TRUE(defines.Lookup("id_4999", &value));
-  EXPECT_EQ(value, 5000u);
   defines.clear();
   EXPECT_EQ(defines.Find("LATE"), 0u);
   EXPECT_TRUE(defines.empty());
-}
-
-TEST(ParseMenus, NamesLookedUpWhileTheTableGrows) {
-  // Defines and the items that use them alternate, some names used before
-  // they are defined, some redefined later: the table grows between look-ups.
-  std::string script = "M MENU BEGIN\n";
-  std::string expected = "0 P popup M\n";
-  for (int i = 0; i < 3000; ++i) {
-    std::string n = std::to_string(i);
-    if (i % 5 == 0) {
-      script += "MENUITEM \"u" + n + "\", IDU_" + n + "\n#define IDU_" + n + " " + std::to_string(i + 7) + "\n";
-      expected += "1 " + std::to_string(i + 7) + " item u" + n + "\n";
-    }
-    script += "#define ID_" + n + " " + std::to_string(i + 1) + "\nMENUITEM \"t" + n + "\", id_" + n + "\n";
-    expected += "1 " + std::to_string(i + 1) + " item t" + n + "\n";
-    if (i % 7 == 0) script += "#define ID_" + n + " 99999\n";
-  }
-  script += "END\n";
-  EXPECT_EQ(Parse(script), expected);
 }
 
 namespace {
