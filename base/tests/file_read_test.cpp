@@ -6,28 +6,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/tests/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class FileReadTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("brisvel_file_read_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
   std::string Write(const std::string& name, const std::string& bytes) {
-    fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p.string();
+    testing_files::WriteBytes(folder_.File(name), bytes);
+    return folder_.File(name);
   }
-  fs::path dir_;
+  testing_files::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
 };
 
 }  // namespace

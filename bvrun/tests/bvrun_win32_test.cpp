@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/win32/bitmap_file.h"
 #include "bvrun.h"
 #include "test_schemes.h"
 
@@ -829,28 +830,6 @@ struct PopupRun {
   std::string shot;
 } g_run;
 
-void SaveBitmap(HDC dc, HBITMAP bitmap, int width, int height, const std::string& path) {
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = height;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 24;
-  const int stride = (width * 3 + 3) & ~3;
-  std::vector<unsigned char> bits(stride * height);
-  GetDIBits(dc, bitmap, 0, height, bits.data(), &bi, DIB_RGB_COLORS);
-  BITMAPFILEHEADER fh{};
-  fh.bfType = 0x4D42;
-  fh.bfOffBits = sizeof(fh) + sizeof(bi.bmiHeader);
-  fh.bfSize = fh.bfOffBits + static_cast<DWORD>(bits.size());
-  if (FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(&fh, sizeof(fh), 1, f);
-    std::fwrite(&bi.bmiHeader, sizeof(bi.bmiHeader), 1, f);
-    std::fwrite(bits.data(), 1, bits.size(), f);
-    std::fclose(f);
-  }
-}
-
 void CALLBACK PopupTimer(HWND, UINT, UINT_PTR, DWORD) {
   ++g_run.ticks;
   if (g_run.ticks == 1) {
@@ -875,7 +854,7 @@ void CALLBACK PopupTimer(HWND, UINT, UINT_PTR, DWORD) {
     g_run.rightFrame = GetPixel(dc, s.right - 1, s.top + 10);
     g_run.plainTextPart = GetPixel(dc, g_run.plainItem.right - 5, g_run.plainItem.top + 2);
     SelectObject(dc, old);
-    SaveBitmap(dc, shot, width, height, g_run.shot);
+    gdi::WriteBitmapFile(shot, g_run.shot.c_str());
     DeleteObject(shot);
     DeleteDC(dc);
     ReleaseDC(nullptr, screen);

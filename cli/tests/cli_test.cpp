@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "base/tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -25,22 +26,13 @@ CliRun Cli(const CommandArgs& args) {
 
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           (std::string("brisvel_cli_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "res");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { fs::create_directories(dir_ / "res"); }
   std::string Write(const std::string& name, const std::string& bytes) {
-    fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p.string();
+    testing_files::WriteBytes(folder_.File(name), bytes);
+    return folder_.File(name);
   }
-  fs::path dir_;
+  testing_files::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
 };
 
 const char kScript[] =

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/win32/bitmap_file.h"
 #include "huebox.h"
 
 extern "C" {
@@ -614,28 +615,10 @@ void SaveScreenshot(HWND dlg, const char* path) {
   HGDIOBJ old = SelectObject(mem, bmp);
   BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
   SelectObject(mem, old);
-  BITMAPINFOHEADER bi{};
-  bi.biSize = sizeof bi;
-  bi.biWidth = w;
-  bi.biHeight = h;
-  bi.biPlanes = 1;
-  bi.biBitCount = 24;
-  const DWORD stride = ((w * 3) + 3) & ~3u;
-  std::vector<unsigned char> pixels(stride * h);
-  GetDIBits(mem, bmp, 0, h, pixels.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
+  gdi::WriteBitmapFile(bmp, path);
   DeleteObject(bmp);
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
-  BITMAPFILEHEADER bf{};
-  bf.bfType = 0x4D42;
-  bf.bfOffBits = sizeof bf + sizeof bi;
-  bf.bfSize = bf.bfOffBits + static_cast<DWORD>(pixels.size());
-  if (FILE* f = std::fopen(path, "wb")) {
-    std::fwrite(&bf, sizeof bf, 1, f);
-    std::fwrite(&bi, sizeof bi, 1, f);
-    std::fwrite(pixels.data(), pixels.size(), 1, f);
-    std::fclose(f);
-  }
 }
 
 TEST(Layout, ColumnsRightOfTheStandardDialogAndNothingOverlaps) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rcscript/script_load.h"
+#include "base/tests/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -13,20 +14,10 @@ namespace {
 
 class ScriptFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           (std::string("brisvel_script_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "res");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { fs::create_directories(dir_ / "res"); }
   std::string Write(const std::string& name, const std::string& bytes) {
-    fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p.string();
+    testing_files::WriteBytes(folder_.File(name), bytes);
+    return folder_.File(name);
   }
   static std::string Utf16(const std::string& text) {
     std::string out = "\xFF\xFE";
@@ -36,7 +27,8 @@ class ScriptFiles : public ::testing::Test {
     }
     return out;
   }
-  fs::path dir_;
+  testing_files::TempFolder folder_;
+  const fs::path& dir_ = folder_.Path();
 };
 
 const char kScript[] =
