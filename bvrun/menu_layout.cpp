@@ -6,10 +6,6 @@ namespace bvrun {
 
 namespace {
 
-bool HasOwnColumn(int style) { return style == 5 || style == 6; }
-bool FramesItem(int style) { return style == 2 || style == 3 || style == 5 || style == 6; }
-bool SplitsSelection(int style) { return style == 3 || style == 4; }
-
 struct OpList {
   PaintOp* ops;
   int* count;
@@ -23,6 +19,10 @@ struct OpList {
 int NormalizeStyle(std::uint32_t shapeSelection) {
   return shapeSelection >= 1 && shapeSelection <= 6 ? static_cast<int>(shapeSelection) : 1;
 }
+
+bool HasOwnImageColumn(int style) { return style == 5 || style == 6; }
+bool FramesSelection(int style) { return style == 2 || style == 3 || style == 5 || style == 6; }
+bool SplitsSelection(int style) { return style == 3 || style == 4; }
 
 bool GradientAllowed(std::uint32_t major, std::uint32_t minor) { return !(major == 4 && minor == 0); }
 
@@ -64,9 +64,9 @@ ItemPlan PlanMenuItem(const ItemInput& in) {
       // A pattern covers the whole item; there is no separate image column.
       list.Add(OpKind::PatternN, item, 0);
     } else {
-      if (HasOwnColumn(style)) area.left = column.right;
+      if (HasOwnImageColumn(style)) area.left = column.right;
       list.Add(OpKind::Area, area, kMenuColor, kMenu2Color);
-      if (HasOwnColumn(style)) list.Add(OpKind::Area, column, kImgBackColor, kImgBack2Color);
+      if (HasOwnImageColumn(style)) list.Add(OpKind::Area, column, kImgBackColor, kImgBack2Color);
     }
   } else {
     bool occupied = false;
@@ -82,7 +82,7 @@ ItemPlan PlanMenuItem(const ItemInput& in) {
       list.Add(OpKind::Area, area, kMenuSelColor, kMenuSel2Color);
       if (occupied) list.Add(OpKind::Area, column, kImgBackSelColor, kImgBackSel2Color);
     }
-    if (FramesItem(style)) list.Add(OpKind::Frame, area, kFrameColor);
+    if (FramesSelection(style)) list.Add(OpKind::Frame, area, kFrameColor);
     if (SplitsSelection(style) && occupied) list.Add(OpKind::Frame, column, kImgFrameColor);
   }
 
@@ -113,9 +113,9 @@ SeparatorPlan PlanSeparator(const Rect& item, std::uint32_t shapeSelection, std:
   if (fillType == kFillPattern && patternNormal) {
     list.Add(OpKind::PatternN, item, 0);
   } else {
-    if (HasOwnColumn(style)) area.left = column.right;
+    if (HasOwnImageColumn(style)) area.left = column.right;
     list.Add(OpKind::Area, area, kMenuColor, kMenu2Color);
-    if (HasOwnColumn(style)) list.Add(OpKind::Area, column, kImgBackColor, kImgBack2Color);
+    if (HasOwnImageColumn(style)) list.Add(OpKind::Area, column, kImgBackColor, kImgBack2Color);
   }
   plan.lineLeft = area.left;
   plan.lineRight = item.right;

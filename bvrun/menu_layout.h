@@ -50,6 +50,16 @@ enum ColorIndex : int {
 // A style outside 1 to 6 draws as style 1.
 int NormalizeStyle(std::uint32_t shapeSelection);
 
+// What each style does, for a style NormalizeStyle gave. The editor's preview
+// follows the same rules, so they are named here once.
+// Styles 5 and 6 paint the unselected image column in colours of its own.
+bool HasOwnImageColumn(int style);
+// Styles 2, 3, 5 and 6 frame the selection in the frame colour.
+bool FramesSelection(int style);
+// Styles 3 and 4 give an occupied image column a framed fill of its own,
+// kSelectionGap pixels left of the selection.
+bool SplitsSelection(int style);
+
 // Gradients are off only where the platform reports version 4.0.
 bool GradientAllowed(std::uint32_t major, std::uint32_t minor);
 
