@@ -1,0 +1,11 @@
+// The Preview pane: the current menu item in its four states, drawn by the
+// current scheme into the Preview list's image list.
+#pragma once
+
+// Rebuilds the four samples and the list's four items from the current scheme
+// and CurrentItem; leaves the list empty when the item cannot take images.
+void RebuildPreview();
+
+// Deletes the list's items and destroys its image list (a scheme is about to
+// be applied, or the system colours changed).
+void ClearPreview();
