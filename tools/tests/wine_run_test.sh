@@ -60,7 +60,8 @@ else
   [ -d "$clone" ] || fail "the killed run's clone went away by itself (the case shows nothing)"
   "$wine_run" "$probe" check none || fail "the run after the killed one failed"
   [ -d "$clone" ] && fail "the killed run's clone is still there: $clone"
-  if kill -0 "$xvfb" 2>/dev/null && [ "$(cat "/proc/$xvfb/comm" 2>/dev/null)" = Xvfb ]; then
+  if [ "$(cat "/proc/$xvfb/comm" 2>/dev/null)" = Xvfb ] &&
+     ! grep -q '^State:[[:space:]]*Z' "/proc/$xvfb/status" 2>/dev/null; then
     fail "the killed run's Xvfb ($xvfb) still runs"
     kill "$xvfb"
   fi
