@@ -8,6 +8,8 @@ namespace {
 
 constexpr DWORD kDockedStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
+// Registered once per load with the host's instance, and unregistered when the
+// library is unloaded.
 void RegisterClasses(HINSTANCE instance) {
   WNDCLASSA dock{};
   dock.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
@@ -29,9 +31,35 @@ void RegisterClasses(HINSTANCE instance) {
 
 HWND CreateDockWindow(HINSTANCE instance, HWND frame, const DOCKINFO& info) {
   LibraryState& s = State();
-  if (s.count == 0) RegisterClasses(instance);
+  StartUp();
+  MakeCaptionFont();
+  if (!s.classInstance) {
+    RegisterClasses(instance);
+    s.classInstance = instance;
+  }
 
   if (!s.mdiClient) s.mdiClient = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+
+  // Titles are kept to 127 characters, in the record and in the window text alike.
+  char title[sizeof(DOCKREC::szTitle)] = "";
+  if (info.lpszTitle) lstrcpynA(title, info.lpszTitle, sizeof title);
+
+  // The window comes first: one that cannot be made leaves no record, no subclass
+  // and the content window where it was. Messages it gets while being created find
+  // no record yet and are handled by default.
+  HWND dock = CreateWindowExA(WS_EX_TOOLWINDOW, "KZ_DOCKCLASS", info.lpszTitle ? title : nullptr,
+                              kDockedStyle, 0, 0, 0, 0, frame, nullptr, instance, nullptr);
+  if (!dock) {
+    if (s.count == 0) ReleaseCaptionFont();
+    return nullptr;
+  }
+  if (!GrowDockList()) {
+    DestroyWindow(dock);
+    return nullptr;
+  }
+  const int index = s.count - 1;
+  ZeroMemory(&s.list[index], sizeof(DOCKREC));
+  s.list[index].hwndDock = dock;
 
   if (!s.frame) {
     s.frame = frame;
@@ -44,24 +72,11 @@ HWND CreateDockWindow(HINSTANCE instance, HWND frame, const DOCKINFO& info) {
                               instance, nullptr);
   }
 
-  // Titles are kept to 127 characters, in the record and in the window text alike.
-  char title[sizeof(DOCKREC::szTitle)] = "";
-  if (info.lpszTitle) lstrcpynA(title, info.lpszTitle, sizeof title);
-
-  // The record is counted before the window exists: messages sent during creation
-  // find a record whose window is still 0 and are handled by default.
-  if (!GrowDockList()) return nullptr;
-  const int index = s.count - 1;
-  ZeroMemory(&s.list[index], sizeof(DOCKREC));
-
-  HWND dock = CreateWindowExA(WS_EX_TOOLWINDOW, "KZ_DOCKCLASS", info.lpszTitle ? title : nullptr,
-                              kDockedStyle, 0, 0, 0, 0, frame, nullptr, instance, nullptr);
-
-  // Creation may have sent messages; the list is looked up again.
-  DOCKREC& rec = State().list[index];
-  rec.hwndDock = dock;
-  rec.hwndClient = info.hwndClient;
-  if (rec.hwndClient) SetParent(rec.hwndClient, dock);
+  // Moving the content window in may send messages; the list is looked up again.
+  if (info.hwndClient) {
+    State().list[index].hwndClient = info.hwndClient;
+    SetParent(info.hwndClient, dock);
+  }
   DOCKREC& r = State().list[index];
   r.fCloseBox = static_cast<int32_t>(info.fCloseBox);
   r.fCaption = 1;

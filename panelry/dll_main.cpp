@@ -13,11 +13,24 @@ LibraryState& State() {
 
 void StartUp() {
   LibraryState& s = State();
-  // The user's drag setting, given back after every gesture that switched it off.
-  SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &s.savedDragFullWindows, 0);
+  if (s.started) return;
+  s.started = true;
   s.metrics.cy = GetSystemMetrics(SM_CYDLGFRAME);
   s.metrics.cx = GetSystemMetrics(SM_CXDLGFRAME);
+  s.arrowCursor = LoadCursorA(nullptr, IDC_ARROW);
+  s.sizeNSCursor = LoadCursorA(nullptr, IDC_SIZENS);
+  s.sizeWECursor = LoadCursorA(nullptr, IDC_SIZEWE);
 
+  // Windows NT 4.0 has no gradient captions.
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  GetVersionExA(&version);
+  s.gradient = !(version.dwMajorVersion == 4 && version.dwMinorVersion == 0);
+}
+
+void MakeCaptionFont() {
+  LibraryState& s = State();
+  if (s.captionFont) return;
   const gdi::WindowDC screen;
   LOGFONTA lf{};
   lf.lfHeight = -MulDiv(8, GetDeviceCaps(screen.get(), LOGPIXELSY), 72);
@@ -30,19 +43,18 @@ void StartUp() {
     GetTextExtentPoint32A(screen.get(), "Caption", 7, &extent);
   }
   s.metrics.captionHeight = extent.cy + 2;
-
-  s.arrowCursor = LoadCursorA(nullptr, IDC_ARROW);
-  s.sizeNSCursor = LoadCursorA(nullptr, IDC_SIZENS);
-  s.sizeWECursor = LoadCursorA(nullptr, IDC_SIZEWE);
-
-  // Windows NT 4.0 has no gradient captions.
-  OSVERSIONINFOA version{};
-  version.dwOSVersionInfoSize = sizeof version;
-  GetVersionExA(&version);
-  s.gradient = !(version.dwMajorVersion == 4 && version.dwMinorVersion == 0);
 }
 
-void ShutDown() {
+void ReleaseCaptionFont() {
+  LibraryState& s = State();
+  if (s.captionFont) DeleteObject(s.captionFont);
+  s.captionFont = nullptr;
+}
+
+// At process exit the window system may already be gone: only memory is given
+// back then. When the host unloads the library, the classes go too, so that no
+// class is left whose procedure is code that is no longer there.
+void ShutDown(bool processEnding) {
   LibraryState& s = State();
   if (s.listBlock) {
     LocalUnlock(s.listBlock);
@@ -51,6 +63,13 @@ void ShutDown() {
   s.listBlock = nullptr;
   s.list = nullptr;
   s.count = 0;
+  if (processEnding) return;
+  ReleaseCaptionFont();
+  if (s.classInstance) {
+    UnregisterClassA("KZ_DOCKCLASS", s.classInstance);
+    UnregisterClassA("KZ_SIZERCLASS", s.classInstance);
+    s.classInstance = nullptr;
+  }
 }
 
 bool GrowDockList() {
@@ -89,6 +108,18 @@ int FindRecordIndex(HWND hwndDock) {
   return -1;
 }
 
+// Takes a record out of the list; the ones after it move up, keeping their order.
+void RemoveRecord(int index) {
+  LibraryState& s = State();
+  if (index < 0 || index >= s.count) return;
+  for (int k = index; k + 1 < s.count; ++k) {
+    s.list[k] = s.list[k + 1];
+    s.list[k].nOrder = k + 1;
+  }
+  --s.count;
+  ZeroMemory(&s.list[s.count], sizeof(DOCKREC));
+}
+
 DOCKREC* FindRecord(HWND hwndDock) {
   const int k = FindRecordIndex(hwndDock);
   return k < 0 ? nullptr : &State().list[k];
@@ -96,11 +127,10 @@ DOCKREC* FindRecord(HWND hwndDock) {
 
 }  // namespace panelry
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) noexcept {
-  if (reason == DLL_PROCESS_ATTACH) {
-    panelry::StartUp();
-  } else if (reason == DLL_PROCESS_DETACH) {
-    panelry::ShutDown();
-  }
+// Nothing of the window system is touched while the loader runs this: the work
+// is done when the first dock window is made. lpReserved is not null when the
+// process is ending rather than the library being unloaded.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) noexcept {
+  if (reason == DLL_PROCESS_DETACH) panelry::ShutDown(reserved != nullptr);
   return TRUE;
 }

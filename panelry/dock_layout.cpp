@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "panelry_state.h"
+#include "placement_limits.h"
 
 namespace panelry {
 namespace {
@@ -30,11 +31,28 @@ void GiveFrameToMdiClient() {
 
 }  // namespace
 
-void RestoreDragSetting() {
-  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, State().savedDragFullWindows, nullptr, 0);
+// The setting belongs to the user and to every other program on the desktop: it
+// is read afresh at each press (the user may have changed it since the last one),
+// and never written to the user's profile, so that a drag cut short by a crash
+// cannot leave it changed beyond this session. A second press before the release
+// keeps the value the first one found.
+void SwitchDragSettingOff() {
+  LibraryState& s = State();
+  if (!s.dragSettingHeld) {
+    BOOL current = FALSE;
+    if (!SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &current, 0)) return;
+    s.savedDragFullWindows = current;
+    s.dragSettingHeld = true;
+  }
+  if (s.savedDragFullWindows) SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0);
 }
 
-void SwitchDragSettingOff() { SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0); }
+void RestoreDragSetting() {
+  LibraryState& s = State();
+  if (!s.dragSettingHeld) return;
+  s.dragSettingHeld = false;
+  if (s.savedDragFullWindows) SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+}
 
 // The MDI client's outer rectangle in frame client coordinates. Its outer edges,
 // not its client area, are what the bands cut: an MDI client with scroll bars or a
@@ -112,7 +130,6 @@ void PlaceDock(int index) {
                  NonNegative(cut.window.Height()), flags);
   }
   if (s.mdiClient) MoveTo(s.mdiClient, cut.remaining);
-  RestoreDragSetting();
 }
 
 void RelayoutFrame() {
@@ -134,14 +151,43 @@ void FloatDock(HWND hwndDock) {
                  SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     RelayoutFrame();
   }
-  RestoreDragSetting();
   PostMessageA(State().frame, DKN_FLOATED, reinterpret_cast<WPARAM>(hwndDock), 0);
 }
 
-void SetPlacement(HWND hwndDock, const DOCKPLACEMENT& p) {
+void BringWithinReach(DOCKPLACEMENT& p) {
+  PlacementLimits limits;
+  limits.maxWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  limits.maxHeight = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  limits.minFloatWidth = GetSystemMetrics(SM_CXMIN);
+  limits.minFloatHeight = GetSystemMetrics(SM_CYMIN);
+  const PlacementSizes sizes =
+      ClampPlacementSizes({p.cxDock, p.cyDock, p.cxFloat, p.cyFloat}, limits);
+  p.cxDock = sizes.cxDock;
+  p.cyDock = sizes.cyDock;
+  p.cxFloat = sizes.cxFloat;
+  p.cyFloat = sizes.cyFloat;
+
+  // The monitor nearest to the corner, taken within the desktop so that any
+  // corner, however far off, names one.
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const POINT corner{ClampTo(p.xFloat, left, left + limits.maxWidth),
+                     ClampTo(p.yFloat, top, top + limits.maxHeight)};
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(MonitorFromPoint(corner, MONITOR_DEFAULTTONEAREST), &info)) return;
+  const Point at = KeepReachable(p.xFloat, p.yFloat, p.cxFloat, FromRECT(info.rcWork),
+                                 2 * GetSystemMetrics(SM_CYSMCAPTION));
+  p.xFloat = at.x;
+  p.yFloat = at.y;
+}
+
+void SetPlacement(HWND hwndDock, const DOCKPLACEMENT& stored) {
   LibraryState& s = State();
   DOCKREC* rec = FindRecord(hwndDock);
   if (!rec) return;
+  DOCKPLACEMENT p = stored;
+  BringWithinReach(p);
   rec->nSide = static_cast<int32_t>(p.nSide);
   rec->cxDock = p.cxDock;
   rec->cyDock = p.cyDock;

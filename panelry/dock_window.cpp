@@ -288,7 +288,8 @@ LRESULT OnLButtonDown(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnMouseMove(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   LibraryState& s = State();
-  if (wParam != MK_LBUTTON) {
+  // The button's bit alone tells: Shift or Ctrl may be held as well.
+  if (!(wParam & MK_LBUTTON)) {
     // Hovering: over the edge one move takes the capture and shows the sizing
     // cursor, the next gives both back, so a press resizes only while it shows.
     if (s.gesture.sizing) {
@@ -327,6 +328,44 @@ LRESULT OnLButtonUp(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   if (s.gesture.closePressed) return ReleaseCloseBox(hwnd, msg, wParam, lParam);
   return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+// Another window took the mouse (a menu, a dialog, the host's own capture): a
+// resize or a close-box press that held it ends there, changing nothing, and the
+// user's drag setting is given back since the release will not come here.
+LRESULT OnCaptureChanged(HWND hwnd, LPARAM lParam) {
+  LibraryState& s = State();
+  if (reinterpret_cast<HWND>(lParam) == hwnd) return 0;
+  if (s.gesture.sizing) {
+    s.gesture.sizing = false;
+    ShowWindow(s.sizer, SW_HIDE);
+    SetCursor(s.arrowCursor);
+    RestoreDragSetting();
+  } else if (s.gesture.closePressed) {
+    s.gesture.closePressed = false;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    RestoreDragSetting();
+  }
+  return 0;
+}
+
+// A dock window the host destroys leaves the list, and a band it held goes back
+// to the others at once.
+void OnNcDestroy(HWND hwnd) {
+  LibraryState& s = State();
+  const int index = FindRecordIndex(hwnd);
+  if (index < 0) return;
+  const bool heldBand = s.list[index].fDocked && s.list[index].fVisible;
+  RemoveRecord(index);
+  if (s.drop.anchor == hwnd) s.drop.anchor = nullptr;
+  if (s.count == 0) ReleaseCaptionFont();
+  if (heldBand && IsWindow(s.frame)) RelayoutFrame();
+}
+
+// Presses that start the system's move or size loop, which draws an outline only
+// while full-window dragging is off.
+bool StartsMoveOrSize(WPARAM hitTest) {
+  return hitTest == HTCAPTION || (hitTest >= HTLEFT && hitTest <= HTBOTTOMRIGHT);
 }
 
 LRESULT OnDoubleClick(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -374,10 +413,15 @@ LRESULT CALLBACK DockWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_NCLBUTTONDBLCLK: return OnDoubleClick(hwnd, msg, wParam, lParam);
     case WM_PAINT: return OnPaint(hwnd, msg, wParam, lParam);
     case WM_NCLBUTTONUP:
+    case WM_EXITSIZEMOVE:
       RestoreDragSetting();
       return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_NCLBUTTONDOWN:
-      SwitchDragSettingOff();
+      if (StartsMoveOrSize(wParam)) SwitchDragSettingOff();
+      return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_CAPTURECHANGED: return OnCaptureChanged(hwnd, lParam);
+    case WM_NCDESTROY:
+      OnNcDestroy(hwnd);
       return DefWindowProcA(hwnd, msg, wParam, lParam);
     case WM_LBUTTONDOWN: return OnLButtonDown(hwnd, msg, wParam, lParam);
     case WM_MOUSEMOVE: return OnMouseMove(hwnd, msg, wParam, lParam);

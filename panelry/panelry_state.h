@@ -41,12 +41,17 @@ struct LibraryState {
   HWND mdiClient = nullptr;
   WNDPROC previousFrameProc = nullptr;
   HWND sizer = nullptr;
-  HFONT captionFont = nullptr;  // made at load, kept for the life of the process
+  HINSTANCE classInstance = nullptr;  // the instance the window classes were registered with
+  bool started = false;         // metrics, cursors and platform version read
+  HFONT captionFont = nullptr;  // made for the first dock window, deleted with the last
   FrameMetrics metrics;         // dialog frame sizes and caption height
   HCURSOR arrowCursor = nullptr;
   HCURSOR sizeNSCursor = nullptr;
   HCURSOR sizeWECursor = nullptr;
+  // The user's full-window-drag setting as a press found it, given back at the
+  // release; held is true in between.
   BOOL savedDragFullWindows = FALSE;
+  bool dragSettingHeld = false;
   bool gradient = true;
   bool inFrameSize = false;
   bool layoutGuard = true;  // false while a dock, float or placement runs
@@ -62,13 +67,17 @@ struct LibraryState {
 
 LibraryState& State();
 
-// Library load and unload.
+// What the dock windows need of the platform, got when the first one is made
+// (never while the library loads), and given back with the last one or at unload.
 void StartUp();
-void ShutDown();
+void MakeCaptionFont();
+void ReleaseCaptionFont();
+void ShutDown(bool processEnding);
 
 // The dock list. Records are found afresh by handle on every message, since the
 // block may move whenever the list grows.
 bool GrowDockList();
+void RemoveRecord(int index);
 int FindRecordIndex(HWND hwndDock);
 DOCKREC* FindRecord(HWND hwndDock);
 
@@ -80,10 +89,15 @@ void RelayoutFrame();
 void FloatDock(HWND hwndDock);
 void SetPlacement(HWND hwndDock, const DOCKPLACEMENT& placement);
 void GetPlacement(HWND hwndDock, DOCKPLACEMENT* placement);
-void RestoreDragSetting();
+// A press switches full-window dragging off and keeps the user's value; the end
+// of the gesture gives exactly that value back. Nothing else touches the setting.
 void SwitchDragSettingOff();
+void RestoreDragSetting();
 Rect RemainingArea();  // the MDI client's rectangle in frame client coordinates
 Point CursorInFrame();
+// The placement's sizes within what the desktop can show, and a floating window
+// where its caption can be reached.
+void BringWithinReach(DOCKPLACEMENT& placement);
 
 // Window procedures.
 LRESULT CALLBACK DockWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;

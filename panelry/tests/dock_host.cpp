@@ -9,6 +9,7 @@ struct FrameLog {
   std::vector<Notification> notifications;
 };
 FrameLog g_log;
+bool g_classesOutlivedTheLibrary = false;
 
 LRESULT CALLBACK HostFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
@@ -87,10 +88,13 @@ DockHost::~DockHost() {
   if (frame_) DestroyWindow(frame_);
   Pump();
   HINSTANCE instance = GetModuleHandleA(nullptr);
+  if (library_) FreeLibrary(library_);
+  WNDCLASSA wc{};
+  g_classesOutlivedTheLibrary = GetClassInfoA(instance, "KZ_DOCKCLASS", &wc) ||
+                                GetClassInfoA(instance, "KZ_SIZERCLASS", &wc);
   UnregisterClassA("KZ_DOCKCLASS", instance);
   UnregisterClassA("KZ_SIZERCLASS", instance);
   UnregisterClassA(kFrameClass, instance);
-  if (library_) FreeLibrary(library_);
   g_log = FrameLog{};
 }
 
@@ -121,6 +125,8 @@ void DockHost::Pump() {
     DispatchMessageA(&msg);
   }
 }
+
+bool DockHost::ClassesOutlivedTheLibrary() { return g_classesOutlivedTheLibrary; }
 
 int DockHost::sizeMessages() const { return g_log.sizeMessages; }
 

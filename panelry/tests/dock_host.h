@@ -50,6 +50,10 @@ class DockHost {
   // A window's rectangle in frame client coordinates.
   RECT InFrame(HWND hwnd) const;
 
+  // Whether the window classes were still registered after the last host unloaded
+  // the library (they are then unregistered by the host, for the next test).
+  static bool ClassesOutlivedTheLibrary();
+
  private:
   HMODULE library_ = nullptr;
   HWND frame_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <string>
 
 #include "dock_geometry.h"
 #include "dock_host.h"
@@ -381,6 +382,73 @@ TEST(Placement, AnotherSideKeepsTheListPosition) {
 }
 
 
+// Whether a floating window's caption can be reached: its top edge lies in the
+// work area of a monitor and some of its width too.
+bool CaptionReachable(HWND hwnd) {
+  RECT wr{};
+  GetWindowRect(hwnd, &wr);
+  HMONITOR monitor = MonitorFromRect(&wr, MONITOR_DEFAULTTONULL);
+  if (!monitor) return false;
+  MONITORINFO mi{};
+  mi.cbSize = sizeof mi;
+  GetMonitorInfoA(monitor, &mi);
+  const RECT& work = mi.rcWork;
+  return wr.top >= work.top && wr.top + GetSystemMetrics(SM_CYSMCAPTION) <= work.bottom &&
+         wr.right > work.left && wr.left < work.right;
+}
+
+TEST(Placement, AbsurdPlacementsAreBroughtWithinReach) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND a = host.Create(host.MakeContent("a"), DOCK_LEFT, 100, 0, "A");
+  HWND b = host.Create(host.MakeContent("b"), DOCK_RIGHT, 80, 0, "B");
+  host.Layout();
+  const LONG screenWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const LONG screenHeight = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+
+  // Sizes near the limits of 32 bits, as a damaged settings file holds them.
+  DOCKPLACEMENT docked{DOCK_RIGHT, 0x7FFFFFF0, -0x7FFFFFF0, 0x7FFFFFFF, -0x7FFFFFFF - 1, 1, 1,
+                       -0x7FFFFFFF - 1, 0x7FFFFFFF};
+  SendMessageA(a, DKM_SETPLACEMENT, 0, reinterpret_cast<LPARAM>(&docked));
+  DOCKPLACEMENT out = PlacementOf(a);
+  EXPECT_GE(out.cxDock, 0);
+  EXPECT_LE(out.cxDock, screenWidth);
+  EXPECT_GE(out.cyDock, 0);
+  EXPECT_LE(out.cyDock, screenHeight);
+  EXPECT_GE(out.cxFloat, GetSystemMetrics(SM_CXMIN));
+  EXPECT_LE(out.cxFloat, screenWidth);
+  EXPECT_GE(out.cyFloat, GetSystemMetrics(SM_CYMIN));
+  EXPECT_LE(out.cyFloat, screenHeight);
+  // The band is as wide as the clamped size; B's band is cut from the whole frame.
+  RECT band = host.InFrame(a);
+  EXPECT_EQ(band.right, 600);
+  EXPECT_EQ(band.right - band.left, out.cxDock);
+  EXPECT_EQ(host.InFrame(b).right, 600);
+
+  // Floating far off every monitor, in each direction: the window comes back to
+  // where its caption can be grabbed, with its size.
+  const POINT places[] = {{40000, 200}, {-40000, 200}, {200, -40000}, {200, 40000},
+                          {-0x7FFFFFFF - 1, 0x7FFFFFFF}, {0x7FFFFFFF, -0x7FFFFFFF - 1}};
+  for (const POINT& at : places) {
+    DOCKPLACEMENT floating{DOCK_LEFT, 100, 100, 260, 180, 0, 1, at.x, at.y};
+    SendMessageA(a, DKM_SETPLACEMENT, 0, reinterpret_cast<LPARAM>(&floating));
+    EXPECT_TRUE(CaptionReachable(a)) << at.x << "," << at.y;
+    RECT wr{};
+    GetWindowRect(a, &wr);
+    EXPECT_EQ(wr.right - wr.left, 260) << at.x << "," << at.y;
+    EXPECT_EQ(wr.bottom - wr.top, 180) << at.x << "," << at.y;
+    out = PlacementOf(a);
+    EXPECT_EQ(out.xFloat, wr.left);
+    EXPECT_EQ(out.yFloat, wr.top);
+  }
+  // A window partly off the screen but within reach stays where it was put.
+  DOCKPLACEMENT edge{DOCK_LEFT, 100, 100, 260, 180, 0, 1, -100, 150};
+  SendMessageA(a, DKM_SETPLACEMENT, 0, reinterpret_cast<LPARAM>(&edge));
+  RECT wr{};
+  GetWindowRect(a, &wr);
+  EXPECT_EQ(wr, R(-100, 150, 160, 330));
+}
+
 // --- gestures ----------------------------------------------------------------
 
 LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
@@ -554,6 +622,130 @@ TEST(Gestures, ALayoutPassEndsAHoverAndGivesTheMouseBack) {
   EXPECT_EQ(PlacementOf(bottom).cyDock, 100);
 }
 
+TEST(Gestures, ShiftOrCtrlHeldDuringAResize) {
+  for (WPARAM keys : {WPARAM(MK_SHIFT), WPARAM(MK_CONTROL), WPARAM(MK_SHIFT | MK_CONTROL)}) {
+    DockHost host(600, 400);
+    ASSERT_TRUE(host.ok());
+    HWND bottom = host.Create(host.MakeContent("b"), DOCK_BOTTOM, 0, 100, "Bottom");
+    host.Layout();
+    HWND sizer = FindWindowA("KZ_SIZERCLASS", nullptr);
+    ASSERT_NE(sizer, nullptr);
+    const int cy = GetSystemMetrics(SM_CYDLGFRAME);
+    POINT topLeft{0, 300};
+    ClientToScreen(host.frame(), &topLeft);
+
+    SendMessageA(bottom, WM_MOUSEMOVE, keys, At(50, cy));
+    EXPECT_EQ(GetCapture(), bottom) << keys;
+    SendMessageA(bottom, WM_LBUTTONDOWN, MK_LBUTTON | keys, At(50, cy));
+    SetCursorPos(topLeft.x + 60, topLeft.y - 50);
+    SendMessageA(bottom, WM_MOUSEMOVE, MK_LBUTTON | keys, At(60, -50));
+    EXPECT_TRUE(IsWindowVisible(sizer)) << keys;
+    EXPECT_EQ(GetCapture(), bottom) << keys;
+    RECT bar{};
+    GetWindowRect(sizer, &bar);
+    EXPECT_EQ(bar, R(topLeft.x, topLeft.y - 50, topLeft.x + 600, topLeft.y - 47)) << keys;
+    SendMessageA(bottom, WM_LBUTTONUP, keys, At(60, -50));
+    EXPECT_FALSE(IsWindowVisible(sizer)) << keys;
+    EXPECT_EQ(GetCapture(), nullptr) << keys;
+    EXPECT_EQ(PlacementOf(bottom).cyDock, 150) << keys;
+  }
+}
+
+TEST(Gestures, LosingTheCaptureEndsAResizeOrACloseBoxPress) {
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND content = host.MakeContent("b");
+  HWND bottom = host.Create(content, DOCK_BOTTOM, 0, 100, "Bottom");
+  host.Layout();
+  Paint(host.frame());
+  HWND sizer = FindWindowA("KZ_SIZERCLASS", nullptr);
+  ASSERT_NE(sizer, nullptr);
+  const int cy = GetSystemMetrics(SM_CYDLGFRAME);
+
+  SendMessageA(bottom, WM_MOUSEMOVE, 0, At(50, cy));
+  SendMessageA(bottom, WM_LBUTTONDOWN, MK_LBUTTON, At(50, cy));
+  ASSERT_TRUE(IsWindowVisible(sizer));
+  ASSERT_FALSE(DragFullWindows());
+  // Another window takes the mouse (a menu, a dialog, the host's own capture).
+  SetCapture(host.mdiClient());
+  EXPECT_FALSE(IsWindowVisible(sizer)) << "the sizer bar stayed on the screen";
+  EXPECT_TRUE(DragFullWindows()) << "the drag setting was not given back";
+  ReleaseCapture();
+  // What the mouse does next is no longer a resize.
+  SendMessageA(bottom, WM_MOUSEMOVE, MK_LBUTTON, At(60, -50));
+  EXPECT_FALSE(IsWindowVisible(sizer));
+  SendMessageA(bottom, WM_LBUTTONUP, 0, At(60, -50));
+  EXPECT_EQ(PlacementOf(bottom).cyDock, 100);
+
+  // The same for a press on the close box: a release inside it afterwards is no close.
+  const CaptionGeometry g = CaptionOf(bottom, content);
+  const int bx = (g.closeBox.left + g.closeBox.right) / 2;
+  const int by = (g.closeBox.top + g.closeBox.bottom) / 2;
+  SendMessageA(bottom, WM_LBUTTONDOWN, MK_LBUTTON, At(bx, by));
+  ASSERT_EQ(GetCapture(), bottom);
+  SetCapture(host.mdiClient());
+  ReleaseCapture();
+  EXPECT_TRUE(DragFullWindows());
+  SendMessageA(bottom, WM_LBUTTONUP, 0, At(bx, by));
+  EXPECT_TRUE(IsWindowVisible(bottom));
+  EXPECT_EQ(Count(host.TakeNotifications(), DKN_HIDDEN, nullptr), 0);
+}
+
+// The user's setting as the profile keeps it; nothing here may change it.
+std::string StoredDragSetting() {
+  char value[16] = "(none)";
+  DWORD size = sizeof value;
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, KEY_QUERY_VALUE, &key) ==
+      ERROR_SUCCESS) {
+    if (RegQueryValueExA(key, "DragFullWindows", nullptr, nullptr,
+                         reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS) {
+      std::strcpy(value, "(none)");
+    }
+    RegCloseKey(key);
+  }
+  return value;
+}
+
+TEST(Gestures, DragSettingAsTheUserLeftItAtEachPress) {
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+  const std::string stored = StoredDragSetting();
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND bottom = host.Create(host.MakeContent("b"), DOCK_BOTTOM, 0, 100, "Bottom");
+  host.Layout();
+  const int y = GetSystemMetrics(SM_CYDLGFRAME) + 3;  // on the caption, off the sizing edge
+  auto press = [&] { SendMessageA(bottom, WM_LBUTTONDOWN, MK_LBUTTON, At(10, y)); };
+  auto release = [&] { SendMessageA(bottom, WM_LBUTTONUP, 0, At(10, y)); };
+
+  press();
+  EXPECT_FALSE(DragFullWindows()) << "a press draws outlines";
+  release();
+  EXPECT_TRUE(DragFullWindows());
+
+  // The user turns the setting off between two presses: it stays off, layout
+  // passes included.
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0);
+  host.Layout();
+  EXPECT_FALSE(DragFullWindows()) << "a layout pass wrote the setting";
+  press();
+  release();
+  EXPECT_FALSE(DragFullWindows()) << "the release gave back a value read at another time";
+
+  // ... and on again: a layout pass in the middle of a press leaves it off, the
+  // release gives back what the press found.
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+  press();
+  host.Layout();
+  SendMessageA(bottom, DKM_HIDE, 0, 0);
+  SendMessageA(bottom, DKM_SHOW, 0, 0);
+  EXPECT_FALSE(DragFullWindows()) << "a layout pass in the middle of a press";
+  release();
+  EXPECT_TRUE(DragFullWindows());
+  EXPECT_EQ(StoredDragSetting(), stored) << "the user's profile was written";
+}
+
 TEST(Gestures, DoubleClickFloatsAndDocksBack) {
   DockHost host(600, 400);
   ASSERT_TRUE(host.ok());
@@ -589,10 +781,12 @@ TEST(Gestures, CloseCommandOfAFloatingWindow) {
   HWND a = host.Create(host.MakeContent("a"), DOCK_LEFT, 100, 0, "A");
   host.Layout();
   SendMessageA(a, DKM_FLOAT, 0, 0);
-  // A release on the floating caption gives the drag setting back.
+  // A release on the floating caption that no press of ours came before leaves
+  // the user's drag setting alone.
   SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, FALSE, nullptr, 0);
   SendMessageA(a, WM_NCLBUTTONUP, HTCAPTION, 0);
-  EXPECT_TRUE(DragFullWindows());
+  EXPECT_FALSE(DragFullWindows());
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
   host.TakeNotifications();
   EXPECT_EQ(SendMessageA(a, WM_SYSCOMMAND, SC_CLOSE, 0), 0);
   EXPECT_FALSE(IsWindowVisible(a));
