@@ -23,16 +23,37 @@ constexpr int kStripImages = 6;
 struct Seen {
   int initMenuPopup, measure, draw, exitMenuLoop, user;
   UINT measuredWidth;
+  ULONG_PTR measuredData, drawnData;  // the item data the application was shown
 } g_seen;
+
+// What the application does in its own WM_INITMENUPOPUP: rename an item.
+struct RenameOnInit {
+  HMENU menu;
+  UINT id;
+  const char* text;
+} g_renameOnInit;
 
 LRESULT CALLBACK AppProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_INITMENUPOPUP: ++g_seen.initMenuPopup; break;
+    case WM_INITMENUPOPUP:
+      ++g_seen.initMenuPopup;
+      if (g_renameOnInit.menu == reinterpret_cast<HMENU>(wParam)) {
+        MENUITEMINFOA mii{};
+        mii.cbSize = sizeof(mii);
+        mii.fMask = MIIM_STRING;
+        mii.dwTypeData = const_cast<char*>(g_renameOnInit.text);
+        SetMenuItemInfoA(g_renameOnInit.menu, g_renameOnInit.id, FALSE, &mii);
+      }
+      break;
     case WM_MEASUREITEM:
       ++g_seen.measure;
       if (lParam) g_seen.measuredWidth = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemWidth;
+      if (lParam) g_seen.measuredData = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemData;
       return TRUE;
-    case WM_DRAWITEM: ++g_seen.draw; return TRUE;
+    case WM_DRAWITEM:
+      ++g_seen.draw;
+      if (lParam) g_seen.drawnData = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->itemData;
+      return TRUE;
     case WM_EXITMENULOOP: ++g_seen.exitMenuLoop; break;
     case WM_USER + 1: ++g_seen.user; return 42;
     default: break;
@@ -188,10 +209,29 @@ ItemType TypeAt(HMENU menu, int position) {
   return ItemType{mii.fType, mii.wID, isString ? text : "", mii.hSubMenu};
 }
 
+// The item data of a menu item: the platform passes it with every measuring
+// and drawing request, and it is how the library knows its own items.
+ULONG_PTR DataOf(HMENU menu, UINT item, BOOL byPosition) {
+  MENUITEMINFOA mii{};
+  mii.cbSize = sizeof(mii);
+  mii.fMask = MIIM_DATA;
+  GetMenuItemInfoA(menu, item, byPosition, &mii);
+  return mii.dwItemData;
+}
+
+UINT IdAt(HMENU menu, int position) {
+  MENUITEMINFOA mii{};
+  mii.cbSize = sizeof(mii);
+  mii.fMask = MIIM_ID;
+  GetMenuItemInfoA(menu, position, TRUE, &mii);
+  return mii.wID;
+}
+
 class Bvrun : public ::testing::Test {
  protected:
   void SetUp() override {
     g_seen = Seen{};
+    g_renameOnInit = RenameOnInit{};
     hwnd_ = MakeWindow();
     ASSERT_NE(hwnd_, nullptr);
     strip_ = MakeStrip(StripColor);
@@ -229,24 +269,40 @@ class Bvrun : public ::testing::Test {
   }
   void EndLoop() { SendMessageA(hwnd_, WM_EXITMENULOOP, 0, 0); }
 
+  // Requests as the platform makes them, for the item of that command in the
+  // test popup (or its submenu), or for the item at a position of a menu.
   MEASUREITEMSTRUCT Measure(UINT id, UINT presetWidth = 77) {
+    return MeasureItem(id, DataOf(menu_, id, FALSE), presetWidth);
+  }
+  MEASUREITEMSTRUCT MeasureAt(HMENU menu, int position, UINT presetWidth = 77) {
+    return MeasureItem(IdAt(menu, position), DataOf(menu, position, TRUE), presetWidth);
+  }
+  MEASUREITEMSTRUCT MeasureItem(UINT id, ULONG_PTR data, UINT presetWidth) {
     MEASUREITEMSTRUCT mis{};
     mis.CtlType = ODT_MENU;
     mis.itemID = id;
+    mis.itemData = data;
     mis.itemWidth = presetWidth;
     mis.itemHeight = 99;
     SendMessageA(hwnd_, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
     return mis;
   }
   void Draw(const Canvas& canvas, UINT id, UINT state, RECT rc = kItemRect) {
+    DrawItem(canvas, menu_, id, DataOf(menu_, id, FALSE), state, rc);
+  }
+  void DrawAt(const Canvas& canvas, HMENU menu, int position, UINT state, RECT rc = kItemRect) {
+    DrawItem(canvas, menu, IdAt(menu, position), DataOf(menu, position, TRUE), state, rc);
+  }
+  void DrawItem(const Canvas& canvas, HMENU menu, UINT id, ULONG_PTR data, UINT state, RECT rc) {
     DRAWITEMSTRUCT dis{};
     dis.CtlType = ODT_MENU;
     dis.itemID = id;
     dis.itemAction = ODA_DRAWENTIRE;
     dis.itemState = state;
-    dis.hwndItem = reinterpret_cast<HWND>(menu_);
+    dis.hwndItem = reinterpret_cast<HWND>(menu);
     dis.hDC = canvas.dc();
     dis.rcItem = rc;
+    dis.itemData = data;
     SendMessageA(hwnd_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
   }
 
@@ -330,6 +386,147 @@ TEST_F(Bvrun, ExportedByPlainNameAndUnloadingGivesTheProcedureBack) {
   DeleteFileA(copy.c_str());
 }
 
+// ------------------------------------------------ inside the host application
+
+// Another subclass, put in front of the window after Bvrun's.
+WNDPROC g_stackedPrevious;
+int g_stackedSeen;
+
+LRESULT CALLBACK StackedProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  ++g_stackedSeen;
+  return CallWindowProcA(g_stackedPrevious, hwnd, msg, wParam, lParam);
+}
+
+void Stack(HWND hwnd) {
+  g_stackedSeen = 0;
+  g_stackedPrevious =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StackedProc)));
+}
+
+TEST_F(Bvrun, ASubclassStackedOnTopStaysThroughFurtherInits) {
+  ASSERT_NE(Load("S1"), 0);
+  Stack(hwnd_);
+  ASSERT_NE(Load("S2"), 0);  // a scheme switch
+  EXPECT_EQ(ProcOf(hwnd_), &StackedProc);
+  EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
+  EXPECT_EQ(g_seen.user, 1);
+  Open(menu_);
+  EXPECT_NE(TypeAt(menu_, kPosImages).type & MFT_OWNERDRAW, 0u) << "the window is still served";
+  EndLoop();
+
+  // A failed call lets go of the window, but Bvrun stays in the chain,
+  // passing everything on.
+  EXPECT_EQ(Load("NOSUCH"), 0);
+  EXPECT_EQ(ProcOf(hwnd_), &StackedProc);
+  EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
+  EXPECT_EQ(g_seen.user, 2);
+  Open(menu_);
+  EXPECT_EQ(TypeAt(menu_, kPosImages).type & MFT_OWNERDRAW, 0u);
+  EndLoop();
+
+  // Served again, through the same place in the chain.
+  ASSERT_NE(Load("S3"), 0);
+  EXPECT_EQ(ProcOf(hwnd_), &StackedProc);
+  Open(menu_);
+  EXPECT_NE(TypeAt(menu_, kPosImages).type & MFT_OWNERDRAW, 0u);
+  EndLoop();
+  EXPECT_EQ(Load("NOSUCH"), 0);
+
+  // Once the other subclass has gone, Bvrun leaves the chain at the next message.
+  SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_stackedPrevious));
+  const int seen = g_stackedSeen;
+  EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
+  EXPECT_EQ(ProcOf(hwnd_), &AppProc);
+  EXPECT_EQ(g_stackedSeen, seen);
+}
+
+TEST_F(Bvrun, UnloadedBeneathAStackedSubclassTheLibraryStaysInTheChain) {
+  char path[MAX_PATH], temp[MAX_PATH];
+  ASSERT_TRUE(GetModuleFileNameA(GetModuleHandleA("Bvrun.dll"), path, MAX_PATH));
+  ASSERT_GT(GetTempPathA(MAX_PATH, temp), 0u);
+  const std::string copy = std::string(temp) + "BvrunPinnedCopy.dll";
+  ASSERT_TRUE(CopyFileA(path, copy.c_str(), FALSE));
+  HMODULE library = LoadLibraryA(copy.c_str());
+  ASSERT_NE(library, nullptr);
+  auto init = reinterpret_cast<PFN_BVRINITVALUES>(reinterpret_cast<void*>(GetProcAddress(library, "BVRInitValues")));
+  ASSERT_NE(init, nullptr);
+  ASSERT_NE(init(hwnd_, GetModuleHandleA(nullptr), strip_, nullptr, "S1", FALSE), 0);
+  Stack(hwnd_);
+  EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
+
+  EXPECT_TRUE(FreeLibrary(library));
+  EXPECT_EQ(ProcOf(hwnd_), &StackedProc) << "the other subclass keeps its place";
+  EXPECT_NE(GetModuleHandleA(copy.c_str()), nullptr) << "the code in the chain is still there";
+  EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
+  Open(menu_);
+  EndLoop();
+  EXPECT_EQ(TypeAt(menu_, kPosImages).type, static_cast<UINT>(MFT_STRING));
+}
+
+// A host whose window is a Unicode one, as most are today.
+std::wstring g_wideText;
+
+LRESULT CALLBACK WideAppProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SETTEXT && lParam) g_wideText = reinterpret_cast<const wchar_t*>(lParam);
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(Bvrun, UnicodeHostWindowStaysUnicode) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = WideAppProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = L"BvrunTestWide";
+  RegisterClassW(&wc);
+  HWND wide = CreateWindowW(L"BvrunTestWide", L"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(wide, nullptr);
+  ASSERT_TRUE(IsWindowUnicode(wide));
+  const wchar_t* cjk = L"\u6f22\u5b57\u30c6\u30ad\u30b9\u30c8";  // kanji, katakana
+  HMENU popup = CreatePopupMenu();
+  AppendMenuW(popup, MF_STRING, 501, cjk);
+
+  ASSERT_NE(Load("S1", FALSE, wide), 0);
+  EXPECT_TRUE(IsWindowUnicode(wide));
+  SendMessageW(wide, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(cjk));
+  EXPECT_TRUE(g_wideText == cjk) << "the text the host received was changed";
+  SendMessageW(wide, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
+  SendMessageW(wide, WM_EXITMENULOOP, 0, 0);
+  wchar_t text[32] = L"";
+  GetMenuStringW(popup, 501, text, 32, MF_BYCOMMAND);
+  EXPECT_TRUE(std::wstring(text) == cjk) << "the menu text came back changed";
+
+  ASSERT_NE(Load("S1"), 0);  // lets go of the wide window
+  EXPECT_TRUE(IsWindowUnicode(wide));
+  EXPECT_EQ(GetWindowLongPtrW(wide, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&WideAppProc));
+  DestroyWindow(wide);
+  DestroyMenu(popup);
+}
+
+// A strip far too large for a 32-bit size: only the rows the images use are read.
+TEST_F(Bvrun, HugeStripIsReadOnlyWhereTheImagesAre) {
+  HBITMAP huge = CreateBitmap(32768, 32768, 1, 1, nullptr);
+  ASSERT_NE(huge, nullptr);
+  {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, huge);
+    PatBlt(dc, 0, 0, 32768, 32768, BLACKNESS);
+    PatBlt(dc, 0, 0, 16, 16, WHITENESS);  // image 1 white, image 2 black
+    SelectObject(dc, old);
+    DeleteDC(dc);
+  }
+  ASSERT_NE(BVRInitValues(hwnd_, GetModuleHandleA(nullptr), huge, nullptr, "S1", FALSE), 0);
+  Open(menu_);
+  Canvas canvas(260, 30);
+  Draw(canvas, T_CMD_IMAGES, 0);
+  EXPECT_EQ(Hex(canvas.At(21, 15)), Hex(RGB(255, 255, 255)));
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, ODS_SELECTED);
+  EXPECT_EQ(Hex(canvas.At(21, 15)), Hex(RGB(0, 0, 0)));
+  EndLoop();
+  ASSERT_NE(Load("S1"), 0);
+  DeleteObject(huge);
+}
+
 // ----------------------------------------------------------------- popups
 
 TEST_F(Bvrun, PopupIsOwnerDrawnDuringTheLoopAndRestoredAfterIt) {
@@ -358,10 +555,6 @@ TEST_F(Bvrun, PopupIsOwnerDrawnDuringTheLoopAndRestoredAfterIt) {
     EndLoop();
     for (int i = 0; i < kItemCount; ++i) {
       ItemType now = TypeAt(menu_, i);
-      if (i == kPosSeparator) {
-        EXPECT_EQ(now.type, static_cast<UINT>(MFT_SEPARATOR | MFT_OWNERDRAW)) << "id 0 stays owner-drawn";
-        continue;
-      }
       EXPECT_EQ(now.type, before[i].type) << "position " << i;
       EXPECT_EQ(now.text, before[i].text) << "position " << i;
       EXPECT_EQ(now.sub, before[i].sub);
@@ -375,7 +568,7 @@ TEST_F(Bvrun, PopupIsOwnerDrawnDuringTheLoopAndRestoredAfterIt) {
   EXPECT_EQ(g_seen.exitMenuLoop, 2);
 }
 
-TEST_F(Bvrun, SubmenusAddTheirRecordsAndAReopenedPopupIsNotRecordedTwice) {
+TEST_F(Bvrun, SubmenusAddTheirRecordsAndAReopenedPopupIsPreparedAfresh) {
   ASSERT_NE(Load("S1"), 0);
   Open(menu_);
   EXPECT_EQ(TypeAt(sub_, 0).type & MFT_OWNERDRAW, 0u) << "a submenu waits for its own message";
@@ -383,8 +576,8 @@ TEST_F(Bvrun, SubmenusAddTheirRecordsAndAReopenedPopupIsNotRecordedTwice) {
   EXPECT_NE(TypeAt(sub_, 0).type & MFT_OWNERDRAW, 0u);
   EXPECT_EQ(Measure(202).itemWidth, static_cast<UINT>(TextExtent("Inner two", 9) + 24));
 
-  // The application renames an item during the loop and the popup opens again:
-  // had it been recorded a second time, the new name would be restored.
+  // The application renames an item during the loop and the popup opens
+  // again: the new name is what is measured, and what the item keeps.
   MENUITEMINFOA rename{};
   rename.cbSize = sizeof(rename);
   rename.fMask = MIIM_STRING;
@@ -392,8 +585,10 @@ TEST_F(Bvrun, SubmenusAddTheirRecordsAndAReopenedPopupIsNotRecordedTwice) {
   SetMenuItemInfoA(menu_, T_CMD_PLAIN, FALSE, &rename);
   Open(menu_);
   Open(sub_);
+  EXPECT_EQ(Measure(T_CMD_PLAIN).itemWidth, static_cast<UINT>(TextExtent("Renamed", 7) + 24));
   EndLoop();
-  EXPECT_EQ(TypeAt(menu_, kPosPlain).text, "Plain");
+  EXPECT_EQ(TypeAt(menu_, kPosPlain).text, "Renamed");
+  EXPECT_EQ(TypeAt(menu_, kPosPlain).type, static_cast<UINT>(MFT_STRING));
   EXPECT_EQ(TypeAt(sub_, 1).text, "Inner two");
   EXPECT_EQ(TypeAt(sub_, 1).type, static_cast<UINT>(MFT_STRING));
 }
@@ -417,18 +612,96 @@ TEST_F(Bvrun, WindowMenuOnlyWhenAskedFor) {
   EXPECT_EQ(TypeAt(windowMenu, 0).text, first.text);
 }
 
-TEST_F(Bvrun, LongTextIsCutTo126Characters) {
-  std::string longText(200, 'W');
-  MENUITEMINFOA mii{};
-  mii.cbSize = sizeof(mii);
-  mii.fMask = MIIM_STRING;
-  mii.dwTypeData = longText.data();
-  SetMenuItemInfoA(menu_, T_CMD_PLAIN, FALSE, &mii);
+// The application's menus come back from a loop exactly as they went in: only
+// the owner-drawn flag of the library's own items comes and goes.
+TEST_F(Bvrun, PopupsComeBackAsTheApplicationHadThem) {
+  const std::string longText(200, 'W');
+  HMENU popup = CreatePopupMenu();
+  Insert(popup, MFT_STRING, 301, longText.c_str());
+  Insert(popup, MFT_STRING | MFT_MENUBARBREAK, 302, "Second column");
+  Insert(popup, MFT_STRING | MFT_MENUBREAK | MFT_RADIOCHECK, 303, "Third column");
+  Insert(popup, MFT_OWNERDRAW, 304, reinterpret_cast<const char*>(0x1234));  // drawn by the application
+  Insert(popup, MFT_STRING, 305, "Before");
+  MENUITEMINFOA data{};
+  data.cbSize = sizeof(data);
+  data.fMask = MIIM_DATA;
+  data.dwItemData = 0x777;
+  SetMenuItemInfoA(popup, 305, FALSE, &data);
+  g_renameOnInit = RenameOnInit{popup, 305, "Set by the application"};
+  std::vector<ItemType> before;
+  for (int i = 0; i < 5; ++i) before.push_back(TypeAt(popup, i));
+  before[4].text = "Set by the application";
+
   ASSERT_NE(Load("S1"), 0);
-  Open(menu_);
-  EXPECT_EQ(Measure(T_CMD_PLAIN).itemWidth, static_cast<UINT>(TextExtent(longText.c_str(), 126) + 24));
+  Open(popup);
+  EXPECT_EQ(TypeAt(popup, 3).type, static_cast<UINT>(MFT_OWNERDRAW));
+  EXPECT_EQ(DataOf(popup, 3, TRUE), 0x1234u) << "the application's own item is left alone";
+  EXPECT_EQ(TypeAt(popup, 1).type, static_cast<UINT>(MFT_STRING | MFT_MENUBARBREAK | MFT_OWNERDRAW));
+
+  // The whole text is measured, and the text the application's handler set.
+  EXPECT_EQ(MeasureAt(popup, 0).itemWidth, static_cast<UINT>(TextExtent(longText.c_str(), 200) + 24));
+  EXPECT_EQ(MeasureAt(popup, 4).itemWidth, static_cast<UINT>(TextExtent("Set by the application", 22) + 24));
+  EXPECT_EQ(g_seen.measuredData, 0x777u) << "the application sees its own item data";
+
+  // The application's own item is measured and drawn by the application alone.
+  Canvas canvas(260, 30);
+  EXPECT_EQ(MeasureAt(popup, 3, 55).itemWidth, 55u);
+  DrawAt(canvas, popup, 3, ODS_SELECTED);
+  EXPECT_EQ(canvas.Count(RECT{0, 0, 260, 30}, kSentinel), 260 * 30);
+  EXPECT_EQ(g_seen.drawnData, 0x1234u);
+  DrawAt(canvas, popup, 4, 0);
+  EXPECT_EQ(Hex(canvas.At(245, 6)), Hex(T_MENU));
+  EXPECT_EQ(g_seen.drawnData, 0x777u);
   EndLoop();
-  EXPECT_EQ(TypeAt(menu_, kPosPlain).text, std::string(126, 'W'));
+
+  for (int i = 0; i < 5; ++i) {
+    ItemType now = TypeAt(popup, i);
+    EXPECT_EQ(now.type, before[i].type) << "position " << i;
+    EXPECT_EQ(now.text, before[i].text) << "position " << i;
+    EXPECT_EQ(now.id, before[i].id) << "position " << i;
+  }
+  EXPECT_EQ(DataOf(popup, 3, TRUE), 0x1234u);
+  EXPECT_EQ(DataOf(popup, 4, TRUE), 0x777u);
+  DestroyMenu(popup);
+}
+
+// Items are told apart by their menu and place, not by their command alone.
+TEST_F(Bvrun, IdZeroItemsAndEqualIdsInTwoPopups) {
+  HMENU first = CreatePopupMenu();
+  Insert(first, MFT_STRING, 400, "Top");
+  Insert(first, MFT_SEPARATOR, 0, nullptr);
+  Insert(first, MFT_STRING, 0, "Zero after a separator");
+  Insert(first, MFT_STRING, 300, "Short");
+  HMENU second = CreatePopupMenu();
+  Insert(second, MFT_STRING, 300, "A much longer text for the same command");
+  ASSERT_NE(Load("S1"), 0);
+  Open(first);
+  Open(second);
+
+  MEASUREITEMSTRUCT zero = MeasureAt(first, 2);
+  EXPECT_EQ(zero.itemHeight, 22u);
+  EXPECT_EQ(zero.itemWidth, static_cast<UINT>(TextExtent("Zero after a separator", 22) + 24));
+  EXPECT_EQ(MeasureAt(first, 1).itemHeight, 5u);
+  EXPECT_EQ(MeasureAt(first, 3).itemWidth, static_cast<UINT>(TextExtent("Short", 5) + 24));
+  EXPECT_EQ(MeasureAt(second, 0).itemWidth,
+            static_cast<UINT>(TextExtent("A much longer text for the same command", 39) + 24));
+
+  // Drawn with its own text: text pixels where a separator has none.
+  Canvas canvas(260, 30);
+  DrawAt(canvas, first, 2, 0);
+  EXPECT_GT(canvas.Count(RECT{38, 4, 234, 26}, T_TEXT), 20);
+  canvas.Clear();
+  DrawAt(canvas, first, 3, 0);
+  const int shortInk = canvas.Count(RECT{38, 4, 234, 26}, T_TEXT);
+  canvas.Clear();
+  DrawAt(canvas, second, 0, 0);
+  EXPECT_GT(canvas.Count(RECT{38, 4, 234, 26}, T_TEXT), 2 * shortInk);
+  EndLoop();
+  EXPECT_EQ(TypeAt(first, 2).type, static_cast<UINT>(MFT_STRING));
+  EXPECT_EQ(TypeAt(first, 2).text, "Zero after a separator");
+  EXPECT_EQ(TypeAt(second, 0).text, "A much longer text for the same command");
+  DestroyMenu(first);
+  DestroyMenu(second);
 }
 
 TEST_F(Bvrun, MeasuringInTheDefaultFont) {
@@ -437,12 +710,12 @@ TEST_F(Bvrun, MeasuringInTheDefaultFont) {
   MEASUREITEMSTRUCT mis = Measure(T_CMD_IMAGES);
   EXPECT_EQ(mis.itemWidth, static_cast<UINT>(TextExtent("&Images\tCtrl+I", 14) + 24));
   EXPECT_EQ(mis.itemHeight, 22u);
-  mis = Measure(0, 77);  // the separator
+  mis = MeasureAt(menu_, kPosSeparator, 77);
   EXPECT_EQ(mis.itemHeight, 5u);
   EXPECT_EQ(mis.itemWidth, 77u);
-  mis = Measure(999);  // never prepared: an empty text
-  EXPECT_EQ(mis.itemWidth, 24u);
-  EXPECT_EQ(mis.itemHeight, 22u);
+  mis = Measure(999);  // not an item the library prepared: the application's
+  EXPECT_EQ(mis.itemWidth, 77u);
+  EXPECT_EQ(mis.itemHeight, 99u);
   EXPECT_EQ(g_seen.measure, 3);  // and the application still answers too
   EndLoop();
 }
@@ -675,7 +948,7 @@ TEST_F(Bvrun, SeparatorShadowAndHighlightLines) {
     ASSERT_NE(Load(scheme), 0);
     Open(menu_);
     canvas.Clear();
-    Draw(canvas, 0, 0, rc);
+    DrawAt(canvas, menu_, kPosSeparator, 0, rc);
     const int lineLeft = scheme[1] == '5' ? 32 : 10;
     EXPECT_EQ(Hex(canvas.At(lineLeft, 6)), Hex(shadow)) << scheme;
     EXPECT_EQ(Hex(canvas.At(249, 6)), Hex(shadow)) << scheme;
