@@ -76,12 +76,14 @@ void ReleaseScheme() {
   s.header = SchemeHeader{};
   s.colors = SchemeColors{};
   FreePatterns(s);
-  if (s.pfnOldProc) {
-    SetWindowLongA(s.hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(s.pfnOldProc));
-    s.formerHwnd = s.hwnd;
-    s.formerProc = s.pfnOldProc;
-    s.pfnOldProc = nullptr;
+  if (s.hwnd) {
+    // With someone's procedure in front of ours the window keeps ours, which
+    // from now on only passes messages on: the library must stay loaded.
+    win32::WindowSubclass* link = FindWindowLink(s.hwnd);
+    if (link && !link->Remove()) PinLibrary();
   }
+  s.hwnd = nullptr;
+  s.pfnOldProc = nullptr;
 }
 
 }  // namespace bvrun
@@ -93,10 +95,10 @@ extern "C" LONG_PTR WINAPI BVRInitValues(HWND hwnd, HINSTANCE hInstance, HBITMAP
                                          BOOL fSystemMenu) noexcept {
   LibraryState& s = State();
   ReleaseScheme();
+  if (!hwnd || !IsWindow(hwnd)) return 0;
   const std::uint8_t* data = LoadSchemeResource(hInstance, lpszScheme);
   if (!data) return 0;
 
-  s.hwnd = hwnd;
   s.hInstance = hInstance;
   s.hbmImages = hbmImages;
   s.hbmDisabled = hbmDisabled;
@@ -116,14 +118,24 @@ extern "C" LONG_PTR WINAPI BVRInitValues(HWND hwnd, HINSTANCE hInstance, HBITMAP
   s.cyMenuCheck = GetSystemMetrics(SM_CYMENUCHECK);
   if (s.header.fillType == kFillPattern) LoadPatterns(s, hInstance, lpszScheme);
 
-  auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(&SubclassProc)));
-  if (!previous) {  // not a window of ours to subclass
-    ReleaseScheme();
-    return 0;
+  // A window we are still in the chain of is served from the same place;
+  // any other gets our procedure in front of its own.
+  win32::WindowSubclass* link = FindWindowLink(hwnd);
+  if (!link) {
+    for (win32::WindowSubclass& free : s.windows) {
+      if (!free.window()) {
+        link = &free;
+        break;
+      }
+    }
+    if (!link || !link->Install(hwnd, &SubclassProc)) {
+      ReleaseScheme();
+      return 0;
+    }
   }
-  s.pfnOldProc = previous;
-  return reinterpret_cast<LONG_PTR>(previous);
+  s.hwnd = hwnd;
+  s.pfnOldProc = link->previous();
+  return reinterpret_cast<LONG_PTR>(s.pfnOldProc);
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) noexcept {
@@ -134,17 +146,19 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) noexcep
       s.fGradient = DetectGradient();
       break;
     case DLL_PROCESS_DETACH:
-      if (s.pfnOldProc) SetWindowLongA(s.hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(s.pfnOldProc));
-      s.pfnOldProc = nullptr;
-      // At process exit the memory goes with the process; on FreeLibrary
-      // the application lives on, so give back what we hold.
-      if (!reserved) {
-        FreeRecords();
-        if (s.items) LocalFree(s.items);
-        s.items = nullptr;
-        if (s.patternN) DeleteObject(s.patternN);
-        if (s.patternS) DeleteObject(s.patternS);
-      }
+      // At process exit (reserved not null) the windows and the memory go
+      // with the process, and USER must not be called any more.
+      if (reserved) break;
+      // FreeLibrary: the application lives on. A library still in someone's
+      // chain was pinned and is not unloaded; only a window whose procedure
+      // is still ours gets its own back here.
+      if (s.recordCount) RestorePopups();
+      for (win32::WindowSubclass& link : s.windows) link.Remove();
+      FreeRecords();
+      if (s.items) LocalFree(s.items);
+      s.items = nullptr;
+      if (s.patternN) DeleteObject(s.patternN);
+      if (s.patternS) DeleteObject(s.patternS);
       break;
     default:
       break;

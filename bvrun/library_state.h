@@ -6,50 +6,55 @@
 
 #include <cstddef>
 
+#include "base/win32/window_subclass.h"
 #include "scheme/scheme_record.h"
 
 namespace bvrun {
 
-// One menu item made owner-drawn; its text is the only copy the drawing code
-// has, since an owner-drawn item no longer carries one for us.
+// One menu item made owner-drawn for the current menu loop. The item keeps
+// its own text and type bits in the menu; the record holds what drawing needs
+// and what the application gets back at the end. While the item is ours its
+// item data is the record's address: the platform passes that data with every
+// measuring and drawing request, so an item is told apart from another with
+// the same command, and from the application's own owner-drawn items.
 struct PopupItemRecord {
   HMENU hMenu;
+  UINT position;       // where the item was; it is found again by its data
   UINT wID;
+  ULONG_PTR appData;   // the application's own item data
   BOOL fSeparator;
   BOOL fRadioCheck;
-  BOOL fRightJustify;
-  BOOL fBitmap;
-  char szText[128];
+  int textWidth;       // measured once when the popup is prepared; -1 unknown
+  int textLength;      // in UTF-16 units, the terminating zero not counted
+  wchar_t text[1];     // textLength + 1 units, allocated with the record
 };
-static_assert(sizeof(PopupItemRecord) == 152, "PopupItemRecord keeps its fixed layout");
+
+// A window Bvrun has subclassed. Only one is served at a time; the others
+// (windows someone subclassed after us, so that we could not leave) pass
+// every message on until they are destroyed or we are current again.
+constexpr int kMaxWindows = 16;
 
 struct LibraryState {
-  HWND hwnd;
+  HWND hwnd;           // the window served; 0 while none is
   HINSTANCE hInstance;
   HBITMAP hbmImages;
   HBITMAP hbmDisabled;
   BOOL fSystemMenu;
-  WNDPROC pfnOldProc;  // 0 while no window is subclassed
+  WNDPROC pfnOldProc;  // the served window's previous procedure
   SchemeHeader header;
   SchemeColors colors;
   SchemeItem* items;  // LocalAlloc'd, header.itemCount entries
   int cxMenuCheck;
   int cyMenuCheck;
   BOOL fGradient;
-  PopupItemRecord* records;  // LocalAlloc'd, recordCount entries
-  // The width of each record's text, measured once when its popup is
-  // prepared (-1 when it could not be): the platform asks for it again and
-  // again, and a DC per request is most of the cost of measuring.
-  int* textWidths;  // LocalAlloc'd, recordCount entries
+  PopupItemRecord** records;  // LocalAlloc'd array of LocalAlloc'd records
   std::size_t recordCount;
   // Pattern bitmaps of a pattern-fill scheme, loaded from the same module;
   // they belong to the library.
   HBITMAP patternN;
   HBITMAP patternS;
-  // The window served last and its procedure, for a subclass stacked on top
-  // of ours that still calls us after we let go.
-  HWND formerHwnd;
-  WNDPROC formerProc;
+  win32::WindowSubclass windows[kMaxWindows];
+  bool pinned;  // the module stays loaded: our procedure is in a chain we cannot leave
 };
 
 LibraryState& State();
@@ -58,13 +63,17 @@ void ReleaseScheme();
 void PreparePopup(HMENU menu);
 void RestorePopups();
 void FreeRecords();
-const PopupItemRecord* FindRecord(UINT id);
-void MeasureMenuItem(MEASUREITEMSTRUCT* mis);
-// The width of a text in the default font of a DC like the window's.
-int MeasureText(const char* text);
-// Measures a popup's record texts with one DC.
-void MeasureRecords(std::size_t first, std::size_t count);
-void DrawMenuItem(const DRAWITEMSTRUCT* dis);
+// The record of an item made owner-drawn, from the item data the platform
+// passes; null for anything else.
+PopupItemRecord* FindRecord(ULONG_PTR itemData);
+void MeasureMenuItem(MEASUREITEMSTRUCT* mis, const PopupItemRecord& record);
+// Measures the record texts from `first` on with one DC.
+void MeasureRecords(std::size_t first);
+void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record);
+// The link of a window subclassed by us, or null.
+win32::WindowSubclass* FindWindowLink(HWND hwnd);
+// Our procedure stays in someone else's chain: never unload.
+void PinLibrary();
 LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 
 // The COLORREF of a scheme colour, system colours resolved now.

@@ -124,15 +124,18 @@ void TransparentCopy(HDC hdc, HBITMAP bitmap, int xDest, int yDest, int cx, int 
   if (!ClipCopy(info.bmWidth, info.bmHeight, &xDest, &yDest, &cx, &cy, &xSrc, &ySrc)) return;
   constexpr int kMaxSide = 256;  // images are 16 x 16; anything larger is not ours to copy
   if (cx > kMaxSide || cy > kMaxSide) return;
-  const int rows = info.bmHeight;  // read whole: scan line numbering never comes into it
-  const std::size_t sourceBytes = static_cast<std::size_t>(info.bmWidth) * rows * 4;
+  // Only the rows of the copy are read: a strip may be far taller than its
+  // 16 used rows, and its whole size need not even fit in 32 bits. Sizes are
+  // reckoned in 64 bits, and a strip too wide to read is refused.
+  const std::uint64_t sourceBytes = static_cast<std::uint64_t>(info.bmWidth) * static_cast<std::uint64_t>(cy) * 4;
   if (sourceBytes > (64u << 20)) return;
+  const std::uint64_t imageBytes = static_cast<std::uint64_t>(cx) * cy * 4;
+  const std::uint64_t maskBytes = static_cast<std::uint64_t>((cx + 31) / 32) * 4 * cy;
 
-  HLOCAL memory = LocalAlloc(LMEM_FIXED, sourceBytes + static_cast<std::size_t>(cx) * cy * 4 +
-                                            static_cast<std::size_t>((cx + 31) / 32) * 4 * cy);
+  HLOCAL memory = LocalAlloc(LMEM_FIXED, static_cast<SIZE_T>(sourceBytes + imageBytes + maskBytes));
   if (!memory) return;
   auto* source = static_cast<std::uint32_t*>(memory);
-  auto* image = source + static_cast<std::size_t>(info.bmWidth) * rows;
+  auto* image = source + static_cast<std::size_t>(info.bmWidth) * cy;
   auto* mask = reinterpret_cast<std::uint8_t*>(image + static_cast<std::size_t>(cx) * cy);
 
   struct {
@@ -141,12 +144,16 @@ void TransparentCopy(HDC hdc, HBITMAP bitmap, int xDest, int yDest, int cx, int 
   } format{};
   format.header.biSize = sizeof(format.header);
   format.header.biWidth = info.bmWidth;
-  format.header.biHeight = -rows;  // top-down: row 0 is the bitmap's top row
+  // Bottom-up, as tall as the bitmap, so that scan lines are numbered from
+  // its bottom row as the platform numbers them: rows ySrc to ySrc + cy - 1
+  // from the top are scan lines height - ySrc - cy up, and arrive last first.
+  format.header.biHeight = info.bmHeight;
   format.header.biPlanes = 1;
   format.header.biBitCount = 32;
   format.header.biCompression = BI_RGB;
-  if (GetDIBits(hdc, bitmap, 0, static_cast<UINT>(rows), source, reinterpret_cast<BITMAPINFO*>(&format),
-                DIB_RGB_COLORS) != rows) {
+  const UINT firstScan = static_cast<UINT>(info.bmHeight - ySrc - cy);
+  if (GetDIBits(hdc, bitmap, firstScan, static_cast<UINT>(cy), source, reinterpret_cast<BITMAPINFO*>(&format),
+                DIB_RGB_COLORS) != cy) {
     LocalFree(memory);
     return;
   }
@@ -156,7 +163,7 @@ void TransparentCopy(HDC hdc, HBITMAP bitmap, int xDest, int yDest, int cx, int 
   const int maskStride = (cx + 31) / 32 * 4;
   std::memset(mask, 0, static_cast<std::size_t>(maskStride) * cy);
   for (int y = 0; y < cy; ++y) {
-    const std::uint32_t* row = source + static_cast<std::size_t>(ySrc + y) * info.bmWidth + xSrc;
+    const std::uint32_t* row = source + static_cast<std::size_t>(cy - 1 - y) * info.bmWidth + xSrc;
     for (int x = 0; x < cx; ++x) {
       std::uint32_t pixel = row[x] & 0x00FFFFFFu;
       bool clear = pixel == key;
@@ -223,14 +230,6 @@ void DrawCheckMark(HDC hdc, Point at, bool grayed, bool selected, bool bullet) {
   SetBkColor(hdc, oldBack);
 }
 
-bool IsRadioCheck(HWND hwndItem, UINT id) {
-  MENUITEMINFOA mii{};
-  mii.cbSize = offsetof(MENUITEMINFOA, hbmpItem);
-  mii.fMask = MIIM_TYPE;
-  HMENU menu = reinterpret_cast<HMENU>(hwndItem);
-  return menu && GetMenuItemInfoA(menu, id, FALSE, &mii) && (mii.fType & MFT_RADIOCHECK) != 0;
-}
-
 void DrawSeparatorItem(HDC hdc, const Rect& item) {
   const LibraryState& s = State();
   SeparatorPlan plan = PlanSeparator(item, s.header.shapeSelection, s.header.fillType, s.patternN != nullptr);
@@ -250,67 +249,56 @@ void DrawSeparatorItem(HDC hdc, const Rect& item) {
   }
 }
 
-void DrawTextPart(HDC hdc, const Rect& area, const char* text, int length, UINT extra) {
-  if (length <= 0) return;
+void DrawTextPart(HDC hdc, const Rect& area, std::wstring_view text, UINT extra) {
+  if (text.empty()) return;
   RECT rc = ToRECT(area);
-  DrawTextA(hdc, text, length, &rc, DT_SINGLELINE | DT_VCENTER | extra);
+  DrawTextW(hdc, text.data(), static_cast<int>(text.size()), &rc, DT_SINGLELINE | DT_VCENTER | extra);
 }
 
 }  // namespace
 
 COLORREF Resolve(ColorValue value) { return ResolveColor(value, &SystemColor); }
 
-void MeasureRecords(std::size_t first, std::size_t count) {
+void MeasureRecords(std::size_t first) {
   LibraryState& s = State();
+  if (first >= s.recordCount) return;
   // The DC's default font, not the menu font: the platform adds its own margins.
   gdi::WindowDC window(s.hwnd);
   gdi::MemoryDC measure(window.get());
-  for (std::size_t i = first; i < first + count; ++i) {
+  for (std::size_t i = first; i < s.recordCount; ++i) {
+    PopupItemRecord& record = *s.records[i];
     SIZE extent{};
-    const char* text = s.records[i].szText;
-    s.textWidths[i] = measure && GetTextExtentPoint32A(measure.get(), text, static_cast<int>(strnlen(text, 127)), &extent)
-                          ? extent.cx
-                          : -1;
+    record.textWidth = measure && GetTextExtentPoint32W(measure.get(), record.text, record.textLength, &extent)
+                           ? extent.cx
+                           : -1;
   }
 }
 
-int MeasureText(const char* text) {
-  SIZE extent{};
-  // The DC's default font, not the menu font: the platform adds its own margins.
-  gdi::WindowDC window(State().hwnd);
-  gdi::MemoryDC measure(window.get());
-  if (measure) GetTextExtentPoint32A(measure.get(), text, static_cast<int>(strnlen(text, 127)), &extent);
-  return extent.cx;
-}
-
-void MeasureMenuItem(MEASUREITEMSTRUCT* mis) {
-  const LibraryState& s = State();
-  const PopupItemRecord* record = FindRecord(mis->itemID);
-  if (record && record->fSeparator) {
+void MeasureMenuItem(MEASUREITEMSTRUCT* mis, const PopupItemRecord& record) {
+  if (record.fSeparator) {
     mis->itemHeight = kSeparatorHeight;
     return;
   }
-  int width = 0;  // an item never prepared has an empty text
-  if (record) {
-    width = s.textWidths[record - s.records];
-    if (width < 0) width = MeasureText(record->szText);
+  int width = record.textWidth;
+  if (width < 0) {
+    gdi::WindowDC window(State().hwnd);
+    gdi::MemoryDC measure(window.get());
+    SIZE extent{};
+    if (measure) GetTextExtentPoint32W(measure.get(), record.text, record.textLength, &extent);
+    width = extent.cx;
   }
   mis->itemWidth = static_cast<UINT>(width + kMeasureExtra);
   mis->itemHeight = kItemHeight;
 }
 
-void DrawMenuItem(const DRAWITEMSTRUCT* dis) {
+void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
   const LibraryState& s = State();
   HDC hdc = dis->hDC;
   const Rect item{dis->rcItem.left, dis->rcItem.top, dis->rcItem.right, dis->rcItem.bottom};
-  const PopupItemRecord* record = FindRecord(dis->itemID);
-  if (record && record->fSeparator) {
+  if (record.fSeparator) {
     DrawSeparatorItem(hdc, item);
     return;
   }
-  char text[128] = "";
-  if (record) std::memcpy(text, record->szText, sizeof(text));
-  text[127] = '\0';
 
   ItemInput in{};
   in.item = item;
@@ -323,7 +311,7 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis) {
   in.patternNormal = s.header.fillType == kFillPattern && s.patternN;
   in.patternSelected = s.header.fillType == kFillPattern && s.patternS;
   in.cyMenuCheck = s.cyMenuCheck;
-  if (in.images == 0 && in.checked) in.radioCheck = IsRadioCheck(dis->hwndItem, dis->itemID);
+  in.radioCheck = record.fRadioCheck != 0;
   ItemPlan plan = PlanMenuItem(in);
 
   gdi::TextStateGuard keepTextState(hdc);
@@ -338,9 +326,9 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis) {
 
   Paint(hdc, plan.ops, plan.opCount);
 
-  TextParts parts = SplitAtFirstTab(text);
-  DrawTextPart(hdc, plan.text, parts.left.data(), static_cast<int>(parts.left.size()), 0);
-  if (parts.hasTab) DrawTextPart(hdc, plan.text, parts.right.data(), static_cast<int>(parts.right.size()), DT_RIGHT);
+  WideTextParts parts = SplitAtFirstTab(std::wstring_view(record.text, static_cast<std::size_t>(record.textLength)));
+  DrawTextPart(hdc, plan.text, parts.left, 0);
+  if (parts.hasTab) DrawTextPart(hdc, plan.text, parts.right, DT_RIGHT);
 
   switch (plan.glyph) {
     case Glyph::Image:

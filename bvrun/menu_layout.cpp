@@ -147,11 +147,19 @@ bool ClipCopy(int bitmapWidth, int bitmapHeight, int* xDest, int* yDest, int* cx
   return clip(bitmapWidth, xDest, cx, xSrc) && clip(bitmapHeight, yDest, cy, ySrc);
 }
 
-TextParts SplitAtFirstTab(std::string_view text) {
-  std::size_t tab = text.find('\t');
-  if (tab == std::string_view::npos) return TextParts{text, {}, false};
-  return TextParts{text.substr(0, tab), text.substr(tab + 1), true};
+namespace {
+
+template <typename Char>
+BasicTextParts<Char> SplitText(std::basic_string_view<Char> text) {
+  std::size_t tab = text.find(Char('\t'));
+  if (tab == std::basic_string_view<Char>::npos) return BasicTextParts<Char>{text, {}, false};
+  return BasicTextParts<Char>{text.substr(0, tab), text.substr(tab + 1), true};
 }
+
+}  // namespace
+
+TextParts SplitAtFirstTab(std::string_view text) { return SplitText(text); }
+WideTextParts SplitAtFirstTab(std::wstring_view text) { return SplitText(text); }
 
 Point PatternOrigin(const Rect& item) { return Point{item.left, item.top}; }
 

@@ -143,12 +143,16 @@ bool ImageSource(unsigned n, int stripWidth, int stripHeight, Rect* source);
 bool ClipCopy(int bitmapWidth, int bitmapHeight, int* xDest, int* yDest, int* cx, int* cy, int* xSrc,
               int* ySrc);
 
-struct TextParts {
-  std::string_view left;
-  std::string_view right;  // after the first tab; further tabs stay in it
+template <typename Char>
+struct BasicTextParts {
+  std::basic_string_view<Char> left;
+  std::basic_string_view<Char> right;  // after the first tab; further tabs stay in it
   bool hasTab;
 };
+using TextParts = BasicTextParts<char>;
+using WideTextParts = BasicTextParts<wchar_t>;
 TextParts SplitAtFirstTab(std::string_view text);
+WideTextParts SplitAtFirstTab(std::wstring_view text);
 
 // Pattern pixel (0, 0) lands on the item's top left corner, so every item
 // shows the same tiling however the platform places it in the menu window.

@@ -73,6 +73,15 @@ int main() {
     return 1;
   }
   SendMessageA(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+  // The item data the platform passes with each request, as it is now.
+  ULONG_PTR data[kItems + 1] = {};
+  for (int id = 1; id <= kItems; ++id) {
+    MENUITEMINFOA mii{};
+    mii.cbSize = sizeof(mii);
+    mii.fMask = MIIM_DATA;
+    GetMenuItemInfoA(menu, static_cast<UINT>(id - 1), TRUE, &mii);
+    data[id] = mii.dwItemData;
+  }
 
   HDC dc = CreateCompatibleDC(screen);
   HBITMAP canvas = CreateCompatibleBitmap(screen, kItemWidth, 22 * kItems);
@@ -84,6 +93,7 @@ int main() {
       MEASUREITEMSTRUCT mis{};
       mis.CtlType = ODT_MENU;
       mis.itemID = IsSeparator(id) ? 0 : id;
+      mis.itemData = data[id];
       SendMessageA(hwnd, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
     }
   };
@@ -94,10 +104,12 @@ int main() {
       MEASUREITEMSTRUCT mis{};
       mis.CtlType = ODT_MENU;
       mis.itemID = itemId;
+      mis.itemData = data[id];
       SendMessageA(hwnd, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
       DRAWITEMSTRUCT dis{};
       dis.CtlType = ODT_MENU;
       dis.itemID = itemId;
+      dis.itemData = data[id];
       dis.itemAction = ODA_DRAWENTIRE;
       dis.itemState = ((id + round) % 7 == 0 ? ODS_SELECTED : 0) | (id % 10 == 3 ? ODS_CHECKED : 0);
       dis.hwndItem = reinterpret_cast<HWND>(menu);

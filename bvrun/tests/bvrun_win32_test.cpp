@@ -620,11 +620,13 @@ TEST_F(Bvrun, PopupsComeBackAsTheApplicationHadThem) {
   Insert(popup, MFT_STRING, 301, longText.c_str());
   Insert(popup, MFT_STRING | MFT_MENUBARBREAK, 302, "Second column");
   Insert(popup, MFT_STRING | MFT_MENUBREAK | MFT_RADIOCHECK, 303, "Third column");
-  Insert(popup, MFT_OWNERDRAW, 304, reinterpret_cast<const char*>(0x1234));  // drawn by the application
+  Insert(popup, MFT_OWNERDRAW, 304, nullptr);  // drawn by the application
   Insert(popup, MFT_STRING, 305, "Before");
   MENUITEMINFOA data{};
   data.cbSize = sizeof(data);
   data.fMask = MIIM_DATA;
+  data.dwItemData = 0x1234;
+  SetMenuItemInfoA(popup, 304, FALSE, &data);
   data.dwItemData = 0x777;
   SetMenuItemInfoA(popup, 305, FALSE, &data);
   g_renameOnInit = RenameOnInit{popup, 305, "Set by the application"};
