@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "brisvel_version.h"
 #include "cli/commands.h"
 
 namespace {
@@ -15,7 +16,7 @@ const CliCommand kCommands[] = {
     {"show", "show PROJECT.bvp | SCHEME.bvs", "print the schemes of a project", RunShowCommand},
 };
 
-constexpr const char* kVersion = "0.1";
+constexpr const char* kVersion = BRISVEL_VERSION_STRING;
 
 void PrintHelp(std::ostream& out) {
   const char* nl = kTextNewline;
