@@ -1,5 +1,6 @@
 // The standard dialog's six numeric fields, subclassed: typing into one of them means the user is
-// making a colour of their own, so a system-colour choice is given up.
+// making a colour of their own, so a system-colour choice is given up. The fields keep the
+// character set the dialog made them with.
 #include <windows.h>
 
 #include "huebox/huebox_state.h"
@@ -8,40 +9,39 @@ namespace huebox {
 
 namespace {
 
-WNDPROC SavedProcFor(HWND hwnd) noexcept {
-  const int slot = GetDlgCtrlID(hwnd) - kFirstNumericField;
-  if (slot < 0 || slot >= kNumericFieldCount) return nullptr;
-  return State().savedFieldProcs[slot];
+win32::WindowSubclass* SubclassOf(HWND hwnd) noexcept {
+  for (win32::WindowSubclass& field : State().fieldSubclasses) {
+    if (hwnd && field.window() == hwnd) return &field;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 void SubclassNumericFields(HWND dlg) noexcept {
   for (int i = 0; i < kNumericFieldCount; ++i) {
-    HWND field = GetDlgItem(dlg, kFirstNumericField + i);
-    State().savedFieldProcs[i] =
-        field ? reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-                    field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ColorEditProc)))
-              : nullptr;
+    win32::WindowSubclass& field = State().fieldSubclasses[i];
+    if (field.window() && IsWindow(field.window())) continue;  // still passing on for a former field
+    field.Forget();
+    field.Install(GetDlgItem(dlg, kFirstNumericField + i), ColorEditProc);
   }
 }
 
-void RestoreNumericFields(HWND dlg) noexcept {
-  for (int i = 0; i < kNumericFieldCount; ++i) {
-    HWND field = GetDlgItem(dlg, kFirstNumericField + i);
-    WNDPROC saved = State().savedFieldProcs[i];
-    if (field && saved) {
-      SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(saved));
-    }
-    State().savedFieldProcs[i] = nullptr;
-  }
+// A field someone subclassed after us keeps our procedure, which then only passes messages on
+// until the field is destroyed.
+void RestoreNumericFields(HWND) noexcept {
+  for (win32::WindowSubclass& field : State().fieldSubclasses) field.Remove();
 }
 
 LRESULT CALLBACK ColorEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+  win32::WindowSubclass* field = SubclassOf(hwnd);
+  if (!field) {
+    return IsWindowUnicode(hwnd) ? DefWindowProcW(hwnd, msg, wParam, lParam) : DefWindowProcA(hwnd, msg, wParam, lParam);
+  }
   if (msg == WM_CHAR) DropSelection();
-  WNDPROC saved = SavedProcFor(hwnd);
-  if (!saved) return DefWindowProcA(hwnd, msg, wParam, lParam);
-  return CallWindowProcA(saved, hwnd, msg, wParam, lParam);
+  const LRESULT result = field->CallPrevious(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCDESTROY && (field = SubclassOf(hwnd)) != nullptr) field->Forget();
+  return result;
 }
 
 }  // namespace huebox

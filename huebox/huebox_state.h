@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "base/win32/gdi_handles.h"
+#include "base/win32/window_subclass.h"
 #include "huebox/include/huebox.h"
 #include "huebox/swatch_layout.h"
 
@@ -31,7 +32,8 @@ struct LibraryState {
   // Posted by the hook when the dialog paints, so the focused swatch's ring is drawn again after.
   UINT redrawRingMessage = 0;
   HWND hexField = nullptr;
-  WNDPROC savedFieldProcs[kNumericFieldCount] = {};
+  // Our procedure in front of each numeric field's own.
+  win32::WindowSubclass fieldSubclasses[kNumericFieldCount];
   Measures measures{};
 };
 

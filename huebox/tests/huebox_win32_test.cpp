@@ -362,6 +362,23 @@ TEST(HexField, FollowsTheNumericFields) {
   }
 }
 
+// The numeric fields keep the character set the dialog made them with (Wine's dialog makes
+// Unicode ones), and still work through our procedure.
+TEST(NumericFields, KeepTheirCharacterSet) {
+  bool okButton = false, field = false;
+  UINT value = 0;
+  Drive([&] { return ShowColors(nullptr, RGB(9, 9, 9), nullptr, 0xFFFFFF); },
+        [&](HWND dlg) {
+          okButton = IsWindowUnicode(GetDlgItem(dlg, IDOK)) != FALSE;  // made like the fields, never subclassed
+          field = IsWindowUnicode(GetDlgItem(dlg, COLOR_RED)) != FALSE;
+          SetDlgItemInt(dlg, COLOR_RED, 123, FALSE);
+          value = GetDlgItemInt(dlg, COLOR_RED, nullptr, FALSE);
+          PressCancel(dlg);
+        });
+  EXPECT_EQ(field, okButton);
+  EXPECT_EQ(value, 123u);
+}
+
 TEST(Selection, SwatchClickMakesItsColourCurrent) {
   const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
   COLORREF shown = 0;
