@@ -63,8 +63,7 @@ HWND CreateDockWindow(HINSTANCE instance, HWND frame, const DOCKINFO& info) {
 
   if (!s.frame) {
     s.frame = frame;
-    s.previousFrameProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongA(frame, GWL_WNDPROC, reinterpret_cast<LONG>(FrameSubclassProc)));
+    s.frameSubclass.Install(frame, FrameSubclassProc);
   }
 
   if (!s.sizer) {

@@ -64,6 +64,8 @@ void ShutDown(bool processEnding) {
   s.list = nullptr;
   s.count = 0;
   if (processEnding) return;
+  // A frame that outlives the library gets its own procedure back.
+  s.frameSubclass.Remove();
   ReleaseCaptionFont();
   if (s.classInstance) {
     UnregisterClassA("KZ_DOCKCLASS", s.classInstance);

@@ -75,6 +75,19 @@ Point CursorInFrame() {
 
 LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
   LibraryState& s = State();
+  if (hwnd != s.frameSubclass.window()) {
+    return IsWindowUnicode(hwnd) ? DefWindowProcW(hwnd, msg, wParam, lParam) : DefWindowProcA(hwnd, msg, wParam, lParam);
+  }
+  // With a procedure in front of ours the library could not leave the chain
+  // when unloaded: it stays loaded instead.
+  if (!s.frameModulePinned && !s.frameSubclass.IsCurrent()) {
+    s.frameModulePinned = win32::PinModuleOf(reinterpret_cast<const void*>(&FrameSubclassProc));
+  }
+  if (msg == WM_NCDESTROY) {
+    const LRESULT result = s.frameSubclass.CallPrevious(hwnd, msg, wParam, lParam);
+    s.frameSubclass.Forget();
+    return result;
+  }
   if (msg == WM_SIZE) {
     // The host never sees its WM_SIZE again: the frame's layout is ours.
     s.inFrameSize = true;
@@ -83,7 +96,7 @@ LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
     s.inFrameSize = false;
     return 0;
   }
-  return CallWindowProcA(s.previousFrameProc, hwnd, msg, wParam, lParam);
+  return s.frameSubclass.CallPrevious(hwnd, msg, wParam, lParam);
 }
 
 void LayoutDocks() {

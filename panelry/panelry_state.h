@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "base/win32/window_subclass.h"
 #include "dock_geometry.h"
 #include "dock_record.h"
 #include "panelry.h"
@@ -39,7 +40,10 @@ struct Gesture {
 struct LibraryState {
   HWND frame = nullptr;
   HWND mdiClient = nullptr;
-  WNDPROC previousFrameProc = nullptr;
+  // Our procedure in front of the frame's own; it stays in the chain, only
+  // passing messages on, while someone's procedure is in front of it.
+  win32::WindowSubclass frameSubclass;
+  bool frameModulePinned = false;
   HWND sizer = nullptr;
   HINSTANCE classInstance = nullptr;  // the instance the window classes were registered with
   bool started = false;         // metrics, cursors and platform version read
