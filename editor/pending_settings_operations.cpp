@@ -1,0 +1,12 @@
+// PENDING (branch editor-settings): placeholders for the Settings pane, the
+// Preview and the Options dialog that the shell already calls. Each does
+// nothing (the pane's dialog gets the platform's default handling), so nothing
+// pretends to work. Delete a placeholder when its real body lands, and this
+// file with the last one.
+#include "editor/settings_operations.h"
+
+INT_PTR CALLBACK SettingsPaneProc(HWND, UINT, WPARAM, LPARAM) noexcept { return FALSE; }
+void RebuildPreview() {}
+void BuildColorSwatches() {}
+void AddColorButtons() {}
+void RunOptionsDialog() {}

@@ -1,0 +1,229 @@
+#include "editor_fixture.h"
+
+#include <commctrl.h>
+
+#include "editor/frame_state.h"
+#include "editor/shell.h"
+#include "panelry.h"
+
+namespace editor_test {
+namespace {
+
+// Xvfb runs no window manager, and Wine waits two seconds for one whenever a
+// managed top-level window is hidden. The X11 driver reads this at its first
+// window, which comes after static initialisation.
+struct UnmanagedWindows {
+  UnmanagedWindows() {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr) == ERROR_SUCCESS) {
+      RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
+      RegCloseKey(key);
+    }
+  }
+} g_unmanaged;
+
+constexpr const char* kFreshVariable = "BRISVEL_EDITOR_FRESH";
+
+}  // namespace
+
+ScriptedUi::ScriptedUi() { previous_ = SetUiSeam(this); }
+ScriptedUi::~ScriptedUi() { SetUiSeam(previous_); }
+
+void ScriptedUi::AnswerWarning(int warnResult) {
+  AnswerDialog([warnResult](const DialogCall& call) -> INT_PTR {
+    EXPECT_EQ(call.templateId, 1500) << "expected the Warning dialog";
+    Frame().warnResult = warnResult;
+    return 0;
+  });
+}
+
+void ScriptedUi::ExpectAllAnswersUsed() const {
+  EXPECT_TRUE(messageAnswers_.empty()) << messageAnswers_.size() << " message box answers left";
+  EXPECT_TRUE(dialogAnswers_.empty()) << dialogAnswers_.size() << " dialog answers left";
+  EXPECT_TRUE(fileAnswers_.empty()) << fileAnswers_.size() << " file answers left";
+}
+
+int ScriptedUi::AskMessage(HWND owner, const char* text, const char* caption, UINT type) {
+  messages.push_back({owner, text ? text : "", caption ? caption : "", type});
+  if (!messageAnswers_.empty()) {
+    const int answer = messageAnswers_.front();
+    messageAnswers_.pop_front();
+    return answer;
+  }
+  for (const auto& standing : standing_)
+    if (standing.first == messages.back().caption) return standing.second;
+  ADD_FAILURE() << "unexpected message box \"" << messages.back().text << "\" (" << messages.back().caption << ")";
+  return IDCANCEL;
+}
+
+INT_PTR ScriptedUi::RunDialog(HWND owner, int templateId, DLGPROC proc, LPARAM param) {
+  dialogs.push_back({owner, templateId, proc, param});
+  if (dialogAnswers_.empty()) {
+    ADD_FAILURE() << "unexpected dialog " << templateId;
+    return 0;
+  }
+  auto handler = std::move(dialogAnswers_.front());
+  dialogAnswers_.pop_front();
+  return handler(dialogs.back());
+}
+
+bool ScriptedUi::ChooseOpenFile(OPENFILENAMEA* ofn) {
+  openFileTitles.push_back(ofn->lpstrTitle ? ofn->lpstrTitle : "");
+  if (fileAnswers_.empty()) {
+    ADD_FAILURE() << "unexpected open-file dialog \"" << openFileTitles.back() << "\"";
+    return false;
+  }
+  const std::string path = fileAnswers_.front();
+  fileAnswers_.pop_front();
+  if (path.empty()) return false;
+  lstrcpynA(ofn->lpstrFile, path.c_str(), static_cast<int>(ofn->nMaxFile));
+  return true;
+}
+
+bool ScriptedUi::BrowseForFolder(BROWSEINFOA*, std::string*) {
+  ADD_FAILURE() << "unexpected folder browser";
+  return false;
+}
+
+BOOL ScriptedUi::PickColor(HWND, COLORREF, COLORRESULT*, const char* title, DWORD) {
+  ADD_FAILURE() << "unexpected colour dialog \"" << (title ? title : "") << "\"";
+  return FALSE;
+}
+
+TempDir::TempDir() {
+  char base[MAX_PATH] = "";
+  GetTempPathA(sizeof base, base);
+  for (unsigned n = GetTickCount();; ++n) {
+    path_ = std::string(base) + "brisvel-editor-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(n);
+    if (CreateDirectoryA(path_.c_str(), nullptr)) break;
+  }
+}
+
+TempDir::~TempDir() {
+  // The folder's files, then the folder (tests make no subfolders).
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA((path_ + "\\*").c_str(), &data);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((path_ + "\\" + data.cFileName).c_str());
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+  }
+  RemoveDirectoryA(path_.c_str());
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void PumpWithAccelerators() {
+  const FrameState& f = Frame();
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (TranslateAcceleratorA(f.hwndFrame, f.hAccel, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+HWND StartEditor(const std::string& settingsFolder, const char* commandLine) {
+  RunStartup(GetModuleHandleA(nullptr), commandLine);
+  // The settings live in the test's folder, not beside the test program.
+  Frame().iniPath = settingsFolder + "Brisvel.ini";
+  Frame().helpPath = settingsFolder + "Brisvel.chm";
+  RegisterFrameClass();
+  HWND frame = CreateFrameWindow();
+  Pump();
+  return frame;
+}
+
+std::string EnvironmentValue(const char* name) {
+  char value[1024] = "";
+  const DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
+  return n > 0 && n < sizeof value ? std::string(value) : std::string();
+}
+
+bool InFreshProcess() { return EnvironmentValue(kFreshVariable) == "1"; }
+
+int RunInFreshProcess(const std::vector<std::pair<std::string, std::string>>& environment) {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  char program[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, program, sizeof program);
+  std::string command = std::string("\"") + program + "\" --gtest_filter=" + info->test_suite_name() + "." +
+                        info->name();
+  SetEnvironmentVariableA(kFreshVariable, "1");
+  for (const auto& pair : environment) SetEnvironmentVariableA(pair.first.c_str(), pair.second.c_str());
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  const BOOL started =
+      CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+  SetEnvironmentVariableA(kFreshVariable, nullptr);
+  for (const auto& pair : environment) SetEnvironmentVariableA(pair.first.c_str(), nullptr);
+  if (!started) return -1;
+  DWORD code = static_cast<DWORD>(-2);
+  if (WaitForSingleObject(pi.hProcess, 120000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+  else TerminateProcess(pi.hProcess, 3);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return static_cast<int>(code);
+}
+
+namespace {
+
+TempDir& SharedSettingsFolder() {
+  static TempDir folder;
+  return folder;
+}
+
+void HideCaptionedPanes() {
+  const FrameState& f = Frame();
+  const std::pair<HWND, int> panes[] = {{f.dockOutput, IDM_VIEW_OUTPUT},     {f.dockSettings, IDM_VIEW_SETTINGS},
+                                        {f.dockSchemes, IDM_VIEW_SCHEMES},   {f.dockItems, IDM_VIEW_MENU_ITEMS},
+                                        {f.dockBitmaps, IDM_VIEW_BITMAPS},   {f.dockPreview, IDM_VIEW_PREVIEW}};
+  for (const auto& pane : panes) {
+    SendMessageA(pane.first, DKM_HIDE, 0, 0);
+    SetViewCheck(false, pane.second);
+  }
+}
+
+}  // namespace
+
+void EditorFrameTest::SetUp() {
+  ui.AlwaysAnswer("Brisvel - Project File Association", IDNO);
+  const std::string& settings = settingsPath();
+  DeleteFileA(settings.c_str());
+  if (!Frame().hwndFrame) StartEditor(SharedSettingsFolder().Dir());
+  ASSERT_TRUE(IsWindow(Frame().hwndFrame));
+  // Back to the start: nothing picked or modified, every captioned pane hidden.
+  FrameState& f = Frame();
+  SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
+  SendMessageA(f.hwndFrame, WM_COMMAND, IDC_NO_IMAGE, 0);
+  f.keepPick = 0;
+  f.warnResult = kWarnNo;
+  Document().project.modified = false;
+  Document().currentItem = CurrentItem{};
+  HideCaptionedPanes();
+  UpdateCommandStates();
+  Pump();
+  DeleteFileA(settings.c_str());
+}
+
+void EditorFrameTest::TearDown() {
+  Pump();
+  ui.ExpectAllAnswersUsed();
+}
+
+HWND EditorFrameTest::frame() const { return Frame().hwndFrame; }
+
+const std::string& EditorFrameTest::settingsPath() const {
+  static const std::string path = SharedSettingsFolder().Dir() + "Brisvel.ini";
+  return path;
+}
+
+}  // namespace editor_test
