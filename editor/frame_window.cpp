@@ -205,8 +205,7 @@ void OnSysColorChange() {
   FrameState& f = Frame();
   if (f.projectOpened) {
     // Everything painted from resolved system colours is made again.
-    SendMessageA(f.previewList.hwnd, LVM_DELETEALLITEMS, 0, 0);
-    SendMessageA(f.previewList.hwnd, LVM_SETIMAGELIST, LVSIL_NORMAL, 0);
+    ClearPreview();
     if (f.hwndColorToolbar) {
       for (int i = static_cast<int>(SendMessageA(f.hwndColorToolbar, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 0; --i)
         SendMessageA(f.hwndColorToolbar, TB_DELETEBUTTON, i, 0);

@@ -7,6 +7,7 @@
 
 INT_PTR CALLBACK SettingsPaneProc(HWND, UINT, WPARAM, LPARAM) noexcept { return FALSE; }
 void RebuildPreview() {}
+void ClearPreview() {}
 void BuildColorSwatches() {}
 void AddColorButtons() {}
 void RunOptionsDialog() {}
