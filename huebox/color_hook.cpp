@@ -142,6 +142,21 @@ void ShowInitialHexValue(HWND dlg, COLORREF initial) noexcept {
   }
 }
 
+// The platform placed the dialog on the screen at its standard size; grown, it can reach past the
+// bottom or the right of its monitor's work area (as it does from an owner low on a small screen).
+void KeepOnItsMonitor(HWND dlg) noexcept {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(MonitorFromWindow(dlg, MONITOR_DEFAULTTONEAREST), &info)) return;
+  RECT outer{};
+  GetWindowRect(dlg, &outer);
+  const Rect fitted = FitInside(ToRect(outer), ToRect(info.rcWork));
+  if (fitted.left != outer.left || fitted.top != outer.top) {
+    SetWindowPos(dlg, nullptr, fitted.left, fitted.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
 BOOL CALLBACK ClickInitialSwatch(HWND child, LPARAM index) noexcept {
   if (!IsSwatch(child)) return TRUE;
   if (reinterpret_cast<INT_PTR>(GetPropA(child, "ColorIndex")) != index) return TRUE;
@@ -159,6 +174,7 @@ INT_PTR OnInitDialog(HWND dlg, const CHOOSECOLORA* cc) noexcept {
   s.dialogFont = MakeDialogFont(dlg);
   s.dialog = dlg;
   s.setColorMessage = RegisterWindowMessageA("commdlg_SetRGBColor");
+  WatchFocus();
   s.redrawRingMessage = RegisterWindowMessageA("Huebox_RedrawFocusRing");
 
   // The placement's rectangle is kept in its own (workspace) coordinates to be applied back; the
@@ -183,6 +199,7 @@ INT_PTR OnInitDialog(HWND dlg, const CHOOSECOLORA* cc) noexcept {
 
   ShowWindow(GetDlgItem(dlg, COLOR_SOLID), SW_HIDE);
   SetWindowPlacement(dlg, &wp);
+  KeepOnItsMonitor(dlg);
 
   HWND mix = GetDlgItem(dlg, COLOR_MIX);
   ShowWindow(mix, SW_HIDE);
@@ -213,12 +230,12 @@ void OnLButtonDown(HWND dlg, LPARAM lParam) noexcept {
     DropSelection();
     return;
   }
-  // Picking a basic or custom colour gives that control the focus, which is what tells a choice
-  // coming from a swatch apart from one coming elsewhere. A dialog that picks the colour without
-  // moving the focus (Wine's) gets it moved here; where the dialog does it itself this changes
-  // nothing.
+  // A click on a basic or custom colour takes that plain colour, wherever the focus was. The
+  // control also gets the focus, as on Windows: a dialog that picks the colour without moving the
+  // focus (Wine's) gets it moved here; where the dialog does it itself this changes nothing.
   for (int id : {COLOR_BOX1, COLOR_CUSTOM1}) {
     if (PointIn(dlg, id, pt)) {
+      DropSelection();
       HWND control = GetDlgItem(dlg, id);
       if (GetFocus() != control) SetFocus(control);
       return;
@@ -226,8 +243,9 @@ void OnLButtonDown(HWND dlg, LPARAM lParam) noexcept {
   }
 }
 
+// The left button's bit: Shift or Ctrl may be held while dragging in the spectrum.
 void OnMouseMove(WPARAM wParam) noexcept {
-  if (wParam == MK_LBUTTON && GetCapture()) DropSelection();
+  if ((wParam & MK_LBUTTON) && GetCapture()) DropSelection();
 }
 
 void OnCommand(HWND dlg, WPARAM wParam) noexcept {
@@ -238,6 +256,7 @@ void OnCommand(HWND dlg, WPARAM wParam) noexcept {
 void OnDestroy(HWND dlg) noexcept {
   LibraryState& s = State();
   s.title = nullptr;
+  StopWatchingFocus();
   RestoreNumericFields(dlg);
   s.dialogFont.Reset();
   s.hexField = nullptr;

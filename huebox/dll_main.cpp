@@ -51,6 +51,7 @@ BOOL RunColorDialog(HWND owner, COLORREF initial, LPCSTR title, LPARAM sysIndex,
   s.running = true;
   const BOOL ok = ChooseColorA(&cc);
   s.running = false;
+  StopWatchingFocus();  // the dialog's end removed it, unless the dialog failed half-way
   // The hook clears it when the dialog goes; a dialog that never opened must not leave it behind.
   s.title = nullptr;
   if (ok && chosen) *chosen = cc.rgbResult;

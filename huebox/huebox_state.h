@@ -34,6 +34,7 @@ struct LibraryState {
   HWND hexField = nullptr;
   // Our procedure in front of each numeric field's own.
   win32::WindowSubclass fieldSubclasses[kNumericFieldCount];
+  HHOOK focusHook = nullptr;  // while the dialog is open
   Measures measures{};
 };
 
@@ -57,6 +58,9 @@ void RedrawFocusRing(HWND dlg) noexcept;
 void RegisterLabelClass(HINSTANCE instance) noexcept;
 LRESULT CALLBACK SwatchWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 LRESULT CALLBACK LabelWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
+
+void WatchFocus() noexcept;
+void StopWatchingFocus() noexcept;
 
 void SubclassNumericFields(HWND dlg) noexcept;
 void RestoreNumericFields(HWND dlg) noexcept;

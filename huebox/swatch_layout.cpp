@@ -50,6 +50,24 @@ Rect EnlargeDialogRect(Rect normal, const Measures& m, int clientBottom, int col
   return normal;
 }
 
+namespace {
+
+// The offset that brings [lo, hi) inside [areaLo, areaHi), the low edge first.
+int ShiftInto(int lo, int hi, int areaLo, int areaHi) noexcept {
+  int shift = 0;
+  if (hi > areaHi) shift = areaHi - hi;
+  if (lo + shift < areaLo) shift = areaLo - lo;
+  return shift;
+}
+
+}  // namespace
+
+Rect FitInside(Rect w, Rect area) noexcept {
+  const int dx = ShiftInto(w.left, w.right, area.left, area.right);
+  const int dy = ShiftInto(w.top, w.bottom, area.top, area.bottom);
+  return Rect{w.left + dx, w.top + dy, w.right + dx, w.bottom + dy};
+}
+
 SwatchRow LayoutSwatchRow(int order, int x0, int top, const Measures& m) noexcept {
   const bool second = order >= kRowsPerColumn;
   const int row = second ? order - kRowsPerColumn : order;

@@ -45,6 +45,11 @@ struct Measures {
 constexpr int kColumnMargin = 3;
 Rect EnlargeDialogRect(Rect normal, const Measures& m, int clientBottom, int columnsBottom) noexcept;
 
+// The enlarged dialog moved, as little as needed, to lie inside `area` (the work area of its
+// monitor): the platform placed a smaller dialog there. One larger than the area keeps its top-left
+// corner on the area's, so that its caption can still be reached.
+Rect FitInside(Rect window, Rect area) noexcept;
+
 struct SwatchRow {
   Rect swatch;
   Rect label;

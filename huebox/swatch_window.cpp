@@ -54,12 +54,25 @@ void OnPaint(HWND hwnd) noexcept {
   FillRect(dc, &r, static_cast<HBRUSH>(GetPropA(hwnd, "SysBrush")));
 }
 
-void OnLButtonDown(HWND hwnd) noexcept {
-  SetFocus(hwnd);
+void Pick(HWND hwnd) noexcept {
   const COLORREF color =
       static_cast<COLORREF>(reinterpret_cast<UINT_PTR>(GetPropA(hwnd, "SysColor")));
   SetCurrentColor(GetParent(hwnd), color);
   SelectSystemColor(static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(hwnd, "ColorIndex"))));
+}
+
+void OnLButtonDown(HWND hwnd) noexcept {
+  SetFocus(hwnd);
+  Pick(hwnd);
+}
+
+// Space and Enter pick a focused swatch, as they press a focused button. Enter would otherwise go
+// to the dialog's default button and close it.
+bool IsPickKey(WPARAM key) noexcept { return key == VK_SPACE || key == VK_RETURN; }
+
+LRESULT OnGetDlgCode(const MSG* msg) noexcept {
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return DLGC_WANTMESSAGE;
+  return 0;
 }
 
 void OnKillFocus(HWND hwnd, HWND next) noexcept {
@@ -97,6 +110,11 @@ LRESULT CALLBACK SwatchWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
       return 0;
     case WM_LBUTTONDOWN:
       OnLButtonDown(hwnd);
+      return 0;
+    case WM_GETDLGCODE: return OnGetDlgCode(reinterpret_cast<const MSG*>(lParam));
+    case WM_KEYDOWN:
+      if (!IsPickKey(wParam)) return DefWindowProcA(hwnd, msg, wParam, lParam);
+      Pick(hwnd);
       return 0;
     case WM_SETFOCUS:
       DrawRing(hwnd, true);

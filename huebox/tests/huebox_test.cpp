@@ -80,6 +80,32 @@ TEST(SwatchLayout, EnlargedRectangle) {
   EXPECT_EQ(EnlargeDialogRect(Rect{0, 0, 10, 300}, kMeasures, 278, 298).bottom, 300 + 23);
 }
 
+TEST(SwatchLayout, EnlargedDialogFitsInsideTheWorkArea) {
+  struct Case {
+    Rect window, fitted;
+  };
+  const Rect work{0, 0, 1024, 738};
+  const Case cases[] = {
+      {{100, 100, 848, 426}, {100, 100, 848, 426}},    // inside: unchanged
+      {{155, 462, 903, 788}, {155, 412, 903, 738}},    // past the bottom: up
+      {{565, 137, 1313, 463}, {276, 137, 1024, 463}},  // past the right: left
+      {{565, 462, 1313, 788}, {276, 412, 1024, 738}},  // both
+      {{-40, -10, 708, 316}, {0, 0, 748, 326}},        // above and left of it
+      {{300, 200, 1400, 1000}, {0, 0, 1100, 800}},     // larger than the area: its corner
+  };
+  for (const Case& c : cases) {
+    const Rect r = FitInside(c.window, work);
+    EXPECT_EQ(r.left, c.fitted.left) << c.window.left << "," << c.window.top;
+    EXPECT_EQ(r.top, c.fitted.top) << c.window.left << "," << c.window.top;
+    EXPECT_EQ(r.right, c.fitted.right) << c.window.left << "," << c.window.top;
+    EXPECT_EQ(r.bottom, c.fitted.bottom) << c.window.left << "," << c.window.top;
+  }
+  // A work area of a monitor left of the primary one.
+  const Rect r = FitInside(Rect{-300, 50, 448, 376}, Rect{-1280, 0, 0, 1024});
+  EXPECT_EQ(r.left, -748);
+  EXPECT_EQ(r.top, 50);
+}
+
 TEST(SwatchLayout, ColumnsAndRows) {
   const int x0 = 300, top = 20;
   const SwatchRow first = LayoutSwatchRow(0, x0, top, kMeasures);

@@ -437,15 +437,88 @@ TEST(Selection, BasicColourWithoutAnySwatchKeepsNoChoice) {
   EXPECT_NE(o.result.rgbColor, RGB(1, 2, 3));
 }
 
-TEST(Selection, FocusLeavingTheHexFieldKeepsTheChoice) {
-  const Outcome o = Play(0xFFFFFF, [](HWND dlg) {
-    ClickSwatch(dlg, COLOR_BTNFACE);
-    MoveFocus(dlg, HexField(dlg));
-    ClickBasicColor(dlg, 0, 0);
-  });
-  EXPECT_EQ(o.result.fSystem, 1u);
-  EXPECT_EQ(o.result.nSysIndex, COLOR_BTNFACE);
-  EXPECT_EQ(o.result.rgbColor, o.shownAtOk);
+TEST(Selection, BasicOrCustomColourByAnyRouteGivesPlainColour) {
+  // Whatever control the focus went through after the swatch, the colour the user took last is a
+  // plain one.
+  struct Case {
+    const char* what;
+    std::function<void(HWND)> act;
+  };
+  const Case cases[] = {
+      {"Tab to the hex field, click a basic colour",
+       [](HWND dlg) {
+         MoveFocus(dlg, HexField(dlg));
+         ClickBasicColor(dlg, 0, 0);
+       }},
+      {"to the red field, click a basic colour",
+       [](HWND dlg) {
+         MoveFocus(dlg, GetDlgItem(dlg, COLOR_RED));
+         ClickBasicColor(dlg, 2, 5);
+       }},
+      {"to the OK button, click a custom colour",
+       [](HWND dlg) {
+         MoveFocus(dlg, GetDlgItem(dlg, IDOK));
+         ClickDialogAt(dlg, CellPoint(dlg, COLOR_CUSTOM1, 2, 8, 0, 0));
+       }},
+      {"Tab to the hex field, then on to the basic colours",
+       [](HWND dlg) {
+         MoveFocus(dlg, HexField(dlg));
+         MoveFocus(dlg, GetDlgItem(dlg, COLOR_BOX1));
+       }},
+      {"to the red field, then on to the custom colours",
+       [](HWND dlg) {
+         MoveFocus(dlg, GetDlgItem(dlg, COLOR_RED));
+         MoveFocus(dlg, GetDlgItem(dlg, COLOR_CUSTOM1));
+       }},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Play(0xFFFFFF, [&](HWND dlg) {
+      ClickSwatch(dlg, COLOR_BTNFACE);
+      c.act(dlg);
+    });
+    EXPECT_EQ(o.result.fSystem, 0u) << c.what;
+    EXPECT_EQ(o.result.nSysIndex, 0xFFFF) << c.what;
+    EXPECT_EQ(o.result.rgbColor, o.shownAtOk) << c.what;
+  }
+}
+
+// A key as the dialog's own message loop hands it on: the dialog manager sees it first.
+void PressKey(HWND dlg, HWND focus, UINT vk) {
+  for (UINT msg : {UINT(WM_KEYDOWN), UINT(WM_KEYUP)}) {
+    MSG m{};
+    m.hwnd = focus;
+    m.message = msg;
+    m.wParam = vk;
+    m.lParam = msg == WM_KEYUP ? static_cast<LPARAM>(0xC0000001) : 1;
+    if (!IsDialogMessageA(dlg, &m)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+  }
+}
+
+TEST(Selection, SpaceOrEnterOnAFocusedSwatchPicksIt) {
+  for (UINT vk : {UINT(VK_SPACE), UINT(VK_RETURN)}) {
+    bool stillOpen = false;
+    COLORREF shown = 0;
+    COLORRESULT result = Blank();
+    const BOOL ok = Drive(
+        [&] { return GetColor(nullptr, RGB(1, 2, 3), &result, nullptr, 0xFFFFFF); },
+        [&](HWND dlg) {
+          HWND info = Swatch(dlg, COLOR_INFOBK);
+          MoveFocus(dlg, info);
+          PressKey(dlg, info, vk);
+          stillOpen = IsWindowEnabled(dlg) && GetFocus() == info;
+          shown = ShownColor(dlg);
+          PressOk(dlg);
+        });
+    EXPECT_TRUE(ok) << vk;
+    EXPECT_TRUE(stillOpen) << vk << ": the key went past the swatch";
+    EXPECT_EQ(shown, GetSysColor(COLOR_INFOBK)) << vk;
+    EXPECT_EQ(result.fSystem, 1u) << vk;
+    EXPECT_EQ(result.nSysIndex, COLOR_INFOBK) << vk;
+    EXPECT_EQ(result.rgbColor, GetSysColor(COLOR_INFOBK)) << vk;
+  }
 }
 
 TEST(Selection, TypingDropsButWritingTheFieldsDoesNot) {
@@ -487,6 +560,18 @@ TEST(Selection, SpectrumLuminanceAndCapturedDragDrop) {
          SendMessageA(dlg, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(1, 1));
          ReleaseCapture();
        }},
+      {"drag while captured, Shift held",
+       [](HWND dlg) {
+         SetCapture(dlg);
+         SendMessageA(dlg, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(1, 1));
+         ReleaseCapture();
+       }},
+      {"drag while captured, Ctrl held",
+       [](HWND dlg) {
+         SetCapture(dlg);
+         SendMessageA(dlg, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, MAKELPARAM(1, 1));
+         ReleaseCapture();
+       }},
   };
   for (const Case& c : cases) {
     const Outcome o = Play(COLOR_BTNFACE, c.act);
@@ -504,12 +589,6 @@ TEST(Selection, MovesThatKeepTheChoice) {
   const Case cases[] = {
       {"mouse move with the button down, nothing captured",
        [](HWND dlg) { SendMessageA(dlg, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(1, 1)); }},
-      {"mouse move, captured, button and shift",
-       [](HWND dlg) {
-         SetCapture(dlg);
-         SendMessageA(dlg, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(1, 1));
-         ReleaseCapture();
-       }},
       {"focus to the OK button", [](HWND dlg) { MoveFocus(dlg, GetDlgItem(dlg, IDOK)); }},
       {"focus to the next swatch", [](HWND dlg) { MoveFocus(dlg, Swatch(dlg, COLOR_BTNSHADOW)); }},
       {"focus to the red field", [](HWND dlg) { MoveFocus(dlg, GetDlgItem(dlg, COLOR_RED)); }},
@@ -772,6 +851,109 @@ TEST(Swatch, FocusRingSurvivesARepaintOfTheDialog) {
         });
   EXPECT_GT(repainted, 4) << "the focused swatch lost its ring";
   EXPECT_EQ(left, 0) << "a ring stayed behind";
+}
+
+// A second run of this program on a desktop 768 pixels high (a virtual desktop of Wine's, opened by
+// its explorer), where the enlarged dialog must still fit on the screen. The variable names the
+// file the second run writes its findings to: the explorer does not pass an exit code on.
+const char kSmallScreenVariable[] = "HUEBOX_TESTS_SMALL_SCREEN";
+
+LRESULT CALLBACK PlainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+std::string DescribeRect(const RECT& r) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", static_cast<long>(r.left),
+                static_cast<long>(r.top), static_cast<long>(r.right), static_cast<long>(r.bottom));
+  return text;
+}
+
+// Opens the dialog for owners all over the small screen; gives one line per dialog that does not
+// lie inside its monitor's work area.
+std::string DialogsOutsideTheWorkArea() {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = PlainWindowProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "HueboxTestOwner";
+  RegisterClassA(&wc);
+  // The standard dialog is placed relative to its owner, and the swatch columns make it wider and
+  // taller than the dialog the platform placed.
+  struct Case {
+    const char* what;
+    int x, y;
+  };
+  const Case cases[] = {{"no owner", -1, -1},
+                        {"owner at the top left", 0, 0},
+                        {"owner low on the screen", 100, 560},
+                        {"owner at the right", 820, 100},
+                        {"owner at the bottom right", 900, 700}};
+  std::string findings;
+  for (const Case& c : cases) {
+    HWND owner = nullptr;
+    if (c.x >= 0) {
+      owner = CreateWindowA("HueboxTestOwner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, c.x, c.y,
+                            120, 60, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
+    RECT dialog{}, work{};
+    COLORRESULT result = Blank();
+    Drive([&] { return GetColor(owner, RGB(1, 2, 3), &result, nullptr, COLOR_BTNFACE); },
+          [&](HWND dlg) {
+            GetWindowRect(dlg, &dialog);
+            MONITORINFO mi{};
+            mi.cbSize = sizeof mi;
+            GetMonitorInfoA(MonitorFromWindow(dlg, MONITOR_DEFAULTTONEAREST), &mi);
+            work = mi.rcWork;
+            PressOk(dlg);
+          });
+    if (!Inside(dialog, work) || result.nSysIndex != COLOR_BTNFACE) {
+      findings += std::string(c.what) + ": dialog " + DescribeRect(dialog) + " in the work area " +
+                  DescribeRect(work) + "\n";
+    }
+    if (owner) DestroyWindow(owner);
+  }
+  return findings;
+}
+
+TEST(SmallScreen, EnlargedDialogStaysInsideTheWorkArea) {
+  char resultPath[MAX_PATH] = "";
+  if (GetEnvironmentVariableA(kSmallScreenVariable, resultPath, MAX_PATH) > 0) {
+    std::string findings;
+    if (GetSystemMetrics(SM_CYSCREEN) != 768) {
+      findings = "the screen is " + std::to_string(GetSystemMetrics(SM_CYSCREEN)) + " high\n";
+    } else {
+      findings = DialogsOutsideTheWorkArea();
+    }
+    FILE* f = std::fopen(resultPath, "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(findings.empty() ? "inside\n" : findings.c_str(), f);
+    std::fclose(f);
+    EXPECT_EQ(findings, "");
+    return;
+  }
+  if (!UnderWine()) GTEST_SKIP() << "the small screen is a virtual desktop of Wine's";
+  char temp[MAX_PATH] = "";
+  GetTempPathA(MAX_PATH, temp);
+  const std::string path = std::string(temp) + "huebox_small_screen.txt";
+  DeleteFileA(path.c_str());
+  SetEnvironmentVariableA(kSmallScreenVariable, path.c_str());
+  char program[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, program, MAX_PATH);
+  const int rc = RunChild(std::string("explorer.exe /desktop=HueboxSmall,1024x768 \"") + program +
+                          "\" --gtest_filter=SmallScreen.*");
+  SetEnvironmentVariableA(kSmallScreenVariable, nullptr);
+  ASSERT_EQ(rc, 0) << "the explorer did not open the small desktop";
+  std::string findings;
+  for (int wait = 0; wait < 100 && findings.empty(); ++wait) {
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+      char line[256];
+      while (std::fgets(line, sizeof line, f)) findings += line;
+      std::fclose(f);
+    }
+    if (findings.empty()) Sleep(100);
+  }
+  DeleteFileA(path.c_str());
+  EXPECT_EQ(findings, "inside\n") << "on a 1024 x 768 screen";
 }
 
 // Wine reports the Windows version a program's settings ask for, read when the program starts: a
