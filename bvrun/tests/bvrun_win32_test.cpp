@@ -523,8 +523,20 @@ TEST_F(Bvrun, HugeStripIsReadOnlyWhereTheImagesAre) {
   Draw(canvas, T_CMD_IMAGES, ODS_SELECTED);
   EXPECT_EQ(Hex(canvas.At(21, 15)), Hex(RGB(0, 0, 0)));
   EndLoop();
+
+  // Rows too wide to read at all are refused: no image, the rest is drawn.
+  HBITMAP wide = CreateBitmap(1 << 21, 16, 1, 1, nullptr);
+  ASSERT_NE(wide, nullptr);
+  ASSERT_NE(BVRInitValues(hwnd_, GetModuleHandleA(nullptr), wide, nullptr, "S1", FALSE), 0);
+  Open(menu_);
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, 0);
+  EXPECT_EQ(Hex(canvas.At(21, 15)), Hex(T_MENU));
+  EXPECT_GT(canvas.Count(RECT{38, 4, 234, 26}, T_TEXT), 20);
+  EndLoop();
   ASSERT_NE(Load("S1"), 0);
   DeleteObject(huge);
+  DeleteObject(wide);
 }
 
 // ----------------------------------------------------------------- popups

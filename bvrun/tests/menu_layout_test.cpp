@@ -272,6 +272,12 @@ TEST(MenuLayout, TextSplitsAtTheFirstTab) {
     EXPECT_EQ(parts.right, c.right) << c.text;
     EXPECT_EQ(parts.hasTab, c.hasTab) << c.text;
   }
+  // Texts read from the menu as UTF-16 split the same way.
+  WideTextParts wide = SplitAtFirstTab(std::wstring_view(L"\u958b\u304f\tCtrl+O\tX"));
+  EXPECT_TRUE(wide.left == L"\u958b\u304f");
+  EXPECT_TRUE(wide.right == L"Ctrl+O\tX");
+  EXPECT_TRUE(wide.hasTab);
+  EXPECT_FALSE(SplitAtFirstTab(std::wstring_view(L"Plain")).hasTab);
 }
 
 // Whatever a resource holds, every area painted stays inside the item.
