@@ -1053,16 +1053,39 @@ def contact_sheet(bitmaps, icons, path, zoom=6):
     sheet.save(path)
 
 
+def on_white(im):
+    out = im.copy()
+    px = out.load()
+    for y in range(out.height):
+        for x in range(out.width):
+            if px[x, y] == MAGENTA:
+                px[x, y] = (255, 255, 255)
+    return out
+
+
+def write_help_pictures(bitmaps, folder):
+    """The help file shows the style and fill buttons as the Settings pane does."""
+    os.makedirs(folder, exist_ok=True)
+    for i in range(6):
+        on_white(bitmaps[107].crop((i * 114, 0, i * 114 + 114, 59))).save(os.path.join(folder, f"style{i + 1}.png"))
+    for i in range(4):
+        on_white(bitmaps[108].crop((i * 32, 0, i * 32 + 32, 32))).save(os.path.join(folder, f"fill{i + 1}.png"))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--sheet", help="also write an enlarged contact sheet (PNG) here")
     ap.add_argument("--out", default=HERE, help="folder to write the pictures into")
+    ap.add_argument("--help-images", default=os.path.join(HERE, "..", "..", "help", "images"),
+                    help="folder for the help file's pictures of the styles and fills ('' for none)")
     args = ap.parse_args()
     bitmaps, icons = build()
     for k, im in bitmaps.items():
         im.save(os.path.join(args.out, f"bitmap{k}.bmp"))
     for k, ims in icons.items():
         write_ico(os.path.join(args.out, f"icon{k}.ico"), ims)
+    if args.help_images:
+        write_help_pictures(bitmaps, args.help_images)
     if args.sheet:
         contact_sheet(bitmaps, icons, args.sheet)
 
