@@ -100,6 +100,8 @@ void DropFloating(HWND hwnd, const WINDOWPOS& pos) {
 void BeginPendingDrag(HWND hwnd, POINT pressInDock) {
   LibraryState& s = State();
   s.gesture.dragPending = true;
+  // Held until the release, which then always comes here.
+  SetCapture(hwnd);
   MapWindowPoints(hwnd, s.frame, &pressInDock, 1);
   const DOCKREC* rec = FindRecord(hwnd);
   s.drop.grabX = pressInDock.x - rec->rcDock.left;
@@ -107,10 +109,12 @@ void BeginPendingDrag(HWND hwnd, POINT pressInDock) {
 }
 
 LRESULT OnMouseMoveDragging(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  const Gesture& g = State().gesture;
+  Gesture& g = State().gesture;
   if (g.dragPending && !g.closePressed) {
     // The system's move loop draws the outline (the press switched full-window
-    // dragging off) and reports each step as WM_MOVING.
+    // dragging off) and reports each step as WM_MOVING. Its end gives the drag
+    // setting back, not the capture the press took, which it takes over now.
+    g.dragPending = false;
     ReleaseCapture();
     SendMessageA(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
     return 0;
@@ -151,10 +155,11 @@ LRESULT OnMoving(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnWindowPosChanged(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   LibraryState& s = State();
-  // A window moved in the middle of a hover, resize or close-box press ends that
-  // gesture; the capture it took and the sizer bar go with it, or the mouse would
+  // A window moved in the middle of a hover, resize, close-box press or pending
+  // drag ends that gesture; the capture it took and the sizer bar go with it, or the mouse would
   // stay captured by this window.
-  if ((s.gesture.sizing || s.gesture.closePressed) && GetCapture() == hwnd) {
+  if ((s.gesture.sizing || s.gesture.closePressed || s.gesture.dragPending) &&
+      GetCapture() == hwnd) {
     ShowWindow(s.sizer, SW_HIDE);
     ReleaseCapture();
   }

@@ -272,9 +272,12 @@ void EndResize(HWND hwnd, Point releaseInDock) {
 // --- mouse -----------------------------------------------------------------
 
 LRESULT OnLButtonDown(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  SwitchDragSettingOff();
   const DOCKREC* rec = FindRecord(hwnd);
   if (!IsDockedCaptioned(rec)) return DefWindowProcA(hwnd, msg, wParam, lParam);
+  // Every gesture that starts here holds the mouse until its release, so the
+  // setting switched off now is given back, at the release or when another
+  // window takes the mouse.
+  SwitchDragSettingOff();
   const Point p = PointOf(lParam);
   if (State().gesture.sizing) {
     StartResize(*rec);
@@ -318,7 +321,10 @@ LRESULT OnMouseMove(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnLButtonUp(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   LibraryState& s = State();
-  s.gesture.dragPending = false;
+  if (s.gesture.dragPending) {
+    s.gesture.dragPending = false;
+    if (GetCapture() == hwnd) ReleaseCapture();
+  }
   RestoreDragSetting();
   const DOCKREC* rec = FindRecord(hwnd);
   if (!rec || !rec->fDocked) return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -331,8 +337,9 @@ LRESULT OnLButtonUp(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 // Another window took the mouse (a menu, a dialog, the host's own capture): a
-// resize or a close-box press that held it ends there, changing nothing, and the
-// user's drag setting is given back since the release will not come here.
+// resize, a close-box press or a pending drag that held it ends there, changing
+// nothing, and the user's drag setting is given back since the release will not
+// come here.
 LRESULT OnCaptureChanged(HWND hwnd, LPARAM lParam) {
   LibraryState& s = State();
   if (reinterpret_cast<HWND>(lParam) == hwnd) return 0;
@@ -344,6 +351,9 @@ LRESULT OnCaptureChanged(HWND hwnd, LPARAM lParam) {
   } else if (s.gesture.closePressed) {
     s.gesture.closePressed = false;
     InvalidateRect(hwnd, nullptr, TRUE);
+    RestoreDragSetting();
+  } else if (s.gesture.dragPending) {
+    s.gesture.dragPending = false;
     RestoreDragSetting();
   }
   return 0;

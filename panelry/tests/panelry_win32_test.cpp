@@ -733,16 +733,40 @@ TEST(Gestures, DragSettingAsTheUserLeftItAtEachPress) {
   release();
   EXPECT_FALSE(DragFullWindows()) << "the release gave back a value read at another time";
 
-  // ... and on again: a layout pass in the middle of a press leaves it off, the
-  // release gives back what the press found.
-  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+  // A layout pass in the middle of a press moves the window under it, which ends
+  // the press: the setting goes back to what the press found, off here ...
   press();
   host.Layout();
-  SendMessageA(bottom, DKM_HIDE, 0, 0);
-  SendMessageA(bottom, DKM_SHOW, 0, 0);
   EXPECT_FALSE(DragFullWindows()) << "a layout pass in the middle of a press";
+  EXPECT_EQ(GetCapture(), nullptr);
+  release();
+  EXPECT_FALSE(DragFullWindows());
+  // ... and on once the user has turned it on again.
+  SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+  press();
+  EXPECT_FALSE(DragFullWindows());
+  host.Layout();
+  EXPECT_TRUE(DragFullWindows());
   release();
   EXPECT_TRUE(DragFullWindows());
+
+  // A press on the caption holds the mouse, so that its release comes back here
+  // wherever the button goes up; should another window take the mouse, the
+  // setting is given back then.
+  press();
+  EXPECT_EQ(GetCapture(), bottom);
+  SetCapture(host.mdiClient());
+  ReleaseCapture();
+  EXPECT_TRUE(DragFullWindows()) << "the press's release will never come";
+  release();
+  EXPECT_TRUE(DragFullWindows());
+
+  // A press on a floating window's own strips starts nothing that draws outlines.
+  HWND floating = host.Create(host.MakeContent("f"), DOCK_LEFT, 100, 0, "Floating");
+  SendMessageA(floating, DKM_FLOAT, 0, 0);
+  SendMessageA(floating, WM_LBUTTONDOWN, MK_LBUTTON, At(1, 1));
+  EXPECT_TRUE(DragFullWindows()) << "switched off by a press on a floating window";
+  SendMessageA(floating, WM_LBUTTONUP, 0, At(1, 1));
   EXPECT_EQ(StoredDragSetting(), stored) << "the user's profile was written";
 }
 
