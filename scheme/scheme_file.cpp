@@ -211,17 +211,14 @@ FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std:
 FileWriteResult CreateProject(const std::string& projectFile, const std::string& folder, const std::string& name,
                               const std::string& inputPath, const std::string& bitmapPath, Project& project,
                               SchemeState& state) {
-  FileWriteResult result;
+  // A fresh file: keys merged into an old project file would keep its other
+  // scheme lines, which name schemes the new project does not have.
   IniDocument doc;
   std::string reason;
-  bool written = LoadIniFile(projectFile, &doc, &reason);
-  if (written) {
-    doc.WriteString("Input", "Resource", inputPath);
-    doc.WriteString("Output", "Resource", name + "BV.rc");
-    doc.WriteString("Schemes", "1", name + ".bvs");
-    written = SaveIniFile(projectFile, doc, &reason);
-  }
-  if (!written) return FileWriteResult{false, kProjectWriteErrorText, projectFile, reason};
+  doc.WriteString("Input", "Resource", inputPath);
+  doc.WriteString("Output", "Resource", name + "BV.rc");
+  doc.WriteString("Schemes", "1", name + ".bvs");
+  if (!SaveIniFile(projectFile, doc, &reason)) return FileWriteResult{false, kProjectWriteErrorText, projectFile, reason};
 
   state.current.items.clear();
   SetDefaultScheme(state.current);

@@ -23,6 +23,7 @@ TEST(ProjectFile, CreateWritesTheProjectAndTheDefaultScheme) {
   SetItemImage(state.current, 10002, 1, 0, word);
   const std::string bvp = dir.File("Demo.bvp");
   WriteBytes(dir.File("Demo.bvs"), "[Data]\r\nItems=stale\r\n");  // replaced, not edited
+  WriteBytes(bvp, "; old\r\n[Schemes]\r\n2=Other.bvs\r\n[Input]\r\nResource=old.rc\r\n");  // replaced too
 
   const FileWriteResult r =
       CreateProject(bvp, dir.Dir(), "Demo", "D:\\Src\\app.rc", "D:\\Art\\strip.bmp", project, state);

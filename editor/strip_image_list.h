@@ -1,0 +1,35 @@
+// The strip image list: the 16 x 16 images of a scheme's bitmap strip, its
+// 16-pixel columns from the left and only its top 16 rows, with the pixels of
+// the mask colour transparent; and the Bitmaps toolbar's button for each.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "base/win32/handle_owners.h"
+
+constexpr const char* kLoadBitmapErrorText = "Error loading bitmap!";
+constexpr const char* kCreateImageListErrorText = "Error creating image list!";
+
+// The Bitmaps toolbar's no-image button; strip image i (from 0) is 3001 + i.
+constexpr int kNoImageCommand = 3000;
+
+enum class StripError { kNone, kLoad, kCreateList };
+
+struct LoadedStrip {
+  win32::ImageList list;  // empty when the strip could not be loaded
+  int imageCount = 0;    // images in the list: at most kMaxStripButtons
+  int stripImages = 0;   // images the file holds, counting those left out
+  StripError error = StripError::kNone;
+};
+
+// Loads the strip file at its own size and cuts it into the list. mask is the
+// resolved mask colour. A strip lower than 16 pixels gets transparent rows
+// below its own; images past the 255th are left out (no item can use them).
+LoadedStrip LoadStripImageList(const std::string& path, COLORREF mask);
+
+// One check-group button per image: image (list 1, index i), command 3001 + i.
+std::vector<TBBUTTON> MakeStripButtons(int imageCount);

@@ -1,0 +1,212 @@
+// The editor's project and scheme decisions, as tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/core/new_project_rules.h"
+#include "editor/core/save_question.h"
+#include "editor/core/scheme_dialog_checks.h"
+#include "editor/core/scheme_file_names.h"
+#include "editor/core/scheme_list.h"
+#include "editor/core/strip_images.h"
+
+namespace {
+
+TEST(SaveQuestion, AnswersAndSaveResults) {
+  struct Case {
+    bool modified;
+    SaveAnswer answer;
+    bool saveSucceeds;
+    SaveQuestionOutcome outcome;
+    int asked;
+    int saved;
+  } cases[] = {
+      {false, SaveAnswer::kCancel, false, SaveQuestionOutcome::kNothingToSave, 0, 0},
+      {true, SaveAnswer::kYes, true, SaveQuestionOutcome::kSaved, 1, 1},
+      {true, SaveAnswer::kYes, false, SaveQuestionOutcome::kStop, 1, 1},
+      {true, SaveAnswer::kNo, true, SaveQuestionOutcome::kNotSaved, 1, 0},
+      {true, SaveAnswer::kCancel, true, SaveQuestionOutcome::kStop, 1, 0},
+  };
+  for (const Case& c : cases) {
+    int asked = 0;
+    int saved = 0;
+    const SaveQuestionOutcome outcome = RunSaveQuestion(
+        c.modified, [&] { ++asked; return c.answer; }, [&] { ++saved; return c.saveSucceeds; });
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(GoesOn(outcome), c.outcome != SaveQuestionOutcome::kStop);
+  }
+}
+
+TEST(NewProject, OkNeedsAllFourFields) {
+  const NewProjectFields full{"Demo", "D:\\Work", "D:\\Src\\app.rc", "D:\\Art\\strip.bmp"};
+  EXPECT_TRUE(NewProjectOkEnabled(full));
+  for (int empty = 0; empty < 4; ++empty) {
+    NewProjectFields f = full;
+    std::string* fields[] = {&f.name, &f.folder, &f.script, &f.strip};
+    fields[empty]->clear();
+    EXPECT_FALSE(NewProjectOkEnabled(f)) << "field " << empty;
+  }
+  EXPECT_FALSE(NewProjectOkEnabled(NewProjectFields{}));
+}
+
+TEST(NewProject, PathsUseTheTextsAsTyped) {
+  const NewProjectPaths p = MakeNewProjectPaths({"Demo", "D:\\Work", "D:\\Src\\app.rc", "s.bmp"});
+  EXPECT_EQ(p.folder, "D:\\Work\\");
+  EXPECT_EQ(p.projectFile, "D:\\Work\\Demo.bvp");
+  EXPECT_EQ(p.schemeFile, "D:\\Work\\Demo.bvs");
+  const NewProjectPaths t = MakeNewProjectPaths({"Demo", "D:\\Work\\", "a.rc", "s.bmp"});
+  EXPECT_EQ(t.folder, "D:\\Work\\\\");
+  EXPECT_EQ(t.projectFile, "D:\\Work\\\\Demo.bvp");
+}
+
+TEST(NewProject, ReplaceQuestionNamesTheExistingFiles) {
+  EXPECT_EQ(ReplaceProjectQuestion({}), "");
+  EXPECT_EQ(ReplaceProjectQuestion({"D:\\W\\Demo.bvs"}), "D:\\W\\Demo.bvs already exists and will be replaced. Continue?");
+  EXPECT_EQ(ReplaceProjectQuestion({"D:\\W\\Demo.bvp", "D:\\W\\Demo.bvs"}),
+            "D:\\W\\Demo.bvp and D:\\W\\Demo.bvs already exist and will be replaced. Continue?");
+}
+
+TEST(SchemeList, NumbersLookupsAndNames) {
+  const std::vector<SchemeListEntry> list = {{2, "B.bvs"}, {1, "A.bvs"}, {7, "E:\\Shared\\Red.BVS"}};
+  EXPECT_EQ(LastSchemeNumber(list), 7u);
+  EXPECT_EQ(LastSchemeNumber({}), 0u);
+  EXPECT_EQ(SchemePathOfNumber(list, 1).value_or("none"), "A.bvs");
+  EXPECT_FALSE(SchemePathOfNumber(list, 3).has_value());
+
+  struct Case {
+    const char* path;
+    bool taken;
+  } cases[] = {
+      {"a.bvs", true},                 // case does not matter
+      {"D:\\Work\\B.bvs", true},       // only the file name part counts
+      {"red.bvs", true},               // an entry stored as a full path
+      {"D:\\Work\\Red.bvs.bak", false},
+      {"Blue.bvs", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SchemeNameTaken(list, c.path), c.taken) << c.path;
+}
+
+TEST(SchemeList, RemovalSelectsTheNextOrThePrevious) {
+  const std::vector<SchemeListEntry> four = {{1, "A.bvs"}, {2, "B.bvs"}, {3, "C.bvs"}, {4, "D.bvs"}};
+  struct Case {
+    std::uint32_t remove;
+    std::uint32_t next;
+    std::uint32_t newNumber;  // the number a scheme added afterwards gets
+  } cases[] = {{4, 3, 4}, {2, 3, 5}, {1, 2, 5}};
+  for (const Case& c : cases) {
+    std::vector<SchemeListEntry> list = four;
+    const auto removal = RemoveSchemeEntry(list, c.remove);
+    ASSERT_TRUE(removal.has_value()) << c.remove;
+    EXPECT_EQ(removal->removedNumber, c.remove);
+    EXPECT_EQ(removal->nextNumber, c.next);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_FALSE(SchemePathOfNumber(list, c.remove).has_value());
+    EXPECT_EQ(LastSchemeNumber(list) + 1, c.newNumber);
+  }
+  std::vector<SchemeListEntry> one = {{5, "A.bvs"}};
+  EXPECT_FALSE(RemoveSchemeEntry(one, 5).has_value());
+  EXPECT_EQ(one.size(), 1u);
+  std::vector<SchemeListEntry> two = {{1, "A.bvs"}, {2, "B.bvs"}};
+  EXPECT_FALSE(RemoveSchemeEntry(two, 9).has_value());
+  EXPECT_EQ(two.size(), 2u);
+}
+
+TEST(SchemeFileNames, ExtensionRuleAndReplacement) {
+  EXPECT_TRUE(HasSchemeExtension("D:\\Work\\Blue.bvs"));
+  EXPECT_TRUE(HasSchemeExtension("BLUE.BvS"));
+  EXPECT_FALSE(HasSchemeExtension("Blue.bvs.txt"));
+  EXPECT_FALSE(HasSchemeExtension("bvs"));
+  EXPECT_FALSE(HasSchemeExtension("D:\\Work\\"));
+
+  struct Case {
+    const char* path;
+    std::size_t offset;
+    const char* result;
+  } cases[] = {
+      {"D:\\Work\\Blue.txt", 13, "D:\\Work\\Blue.bvs"},
+      {"D:\\Work\\Blue.scheme", 13, "D:\\Work\\Blue.bvs"},
+      {"D:\\Work\\Blue.a.b", 15, "D:\\Work\\Blue.a.bvs"},  // only the last extension goes
+      {"D:\\Work\\Blue.", 13, "D:\\Work\\Blue.bvs"},       // an empty extension
+      {"D:\\Work\\Blue", 0, "D:\\Work\\Blue.bvs"},         // none at all
+      {"D:\\My.Dir\\Blue", 6, "D:\\My.Dir\\Blue.bvs"},     // a dot in a folder is no extension
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReplaceExtensionWithBvs(c.path, c.offset), c.result) << c.path;
+}
+
+TEST(SchemeFileNames, TypedNamesLiveInTheProjectFolder) {
+  EXPECT_EQ(ResolveTypedSchemePath("D:\\Work\\", "Blue.bvs"), "D:\\Work\\Blue.bvs");
+  EXPECT_EQ(ResolveTypedSchemePath("D:\\Work\\", "E:\\Shared\\Red.bvs"), "E:\\Shared\\Red.bvs");
+  EXPECT_EQ(StoredSchemePath("D:\\Work\\", "D:\\Work\\Blue.bvs"), "Blue.bvs");
+  EXPECT_EQ(StoredSchemePath("D:\\Work\\", "d:\\WORK\\Blue.bvs"), "Blue.bvs");
+  EXPECT_EQ(StoredSchemePath("D:\\Work\\", "D:\\Work\\Sub\\Blue.bvs"), "D:\\Work\\Sub\\Blue.bvs");
+  EXPECT_EQ(StoredSchemePath("D:\\Work\\", "E:\\Shared\\Red.bvs"), "E:\\Shared\\Red.bvs");
+}
+
+TEST(SchemeDialog, OkChecksInOrder) {
+  using M = SchemeDialogMode;
+  using V = SchemeOkVerdict;
+  struct Case {
+    M mode;
+    const char* scheme;
+    bool schemeExists, bitmapExists, taken;
+    bool overwriteYes;
+    V verdict;
+    bool asked;
+  } cases[] = {
+      {M::kNew, "D:\\W\\Blue.bvs", false, true, false, false, V::kAddScheme, false},
+      {M::kNew, "D:\\W\\Blue.txt", false, true, false, false, V::kInvalidSchemeName, false},
+      {M::kNew, "D:\\W\\Blue.txt", true, true, false, true, V::kInvalidSchemeName, false},  // never into a non-.bvs file
+      {M::kNew, "D:\\W\\Blue.bvs", true, true, false, false, V::kStay, true},
+      {M::kNew, "D:\\W\\Blue.bvs", true, true, false, true, V::kAddScheme, true},
+      {M::kNew, "D:\\W\\Blue.bvs", true, false, false, true, V::kInvalidBitmapName, true},
+      {M::kNew, "D:\\W\\Blue.bvs", false, false, true, false, V::kInvalidBitmapName, false},
+      {M::kNew, "D:\\W\\Blue.bvs", false, true, true, false, V::kNameTaken, false},
+      {M::kAddExisting, "E:\\S\\Red.bvs", true, false, false, false, V::kAddScheme, false},  // brings its strip
+      {M::kAddExisting, "E:\\S\\Red.bvs", false, true, false, false, V::kInvalidSchemeName, false},
+      {M::kAddExisting, "E:\\S\\Red.txt", true, false, false, false, V::kAddScheme, false},   // reading is fine
+      {M::kAddExisting, "E:\\S\\Red.bvs", true, true, true, false, V::kNameTaken, false},
+      {M::kChangeBitmap, "D:\\W\\A.bvs", true, true, true, false, V::kChangeBitmap, false},   // its own name is taken
+      {M::kChangeBitmap, "D:\\W\\A.bvs", false, true, false, false, V::kInvalidSchemeName, false},
+      {M::kChangeBitmap, "D:\\W\\A.bvs", true, false, false, false, V::kInvalidBitmapName, false},
+      {M::kChangeBitmap, "D:\\W\\A.ini", true, true, false, false, V::kInvalidSchemeName, false},
+  };
+  for (const Case& c : cases) {
+    bool asked = false;
+    const SchemeOkFacts facts{c.mode, c.scheme, c.schemeExists, c.bitmapExists, c.taken};
+    EXPECT_EQ(CheckSchemeOk(facts, [&] { asked = true; return c.overwriteYes; }), c.verdict)
+        << static_cast<int>(c.mode) << " " << c.scheme;
+    EXPECT_EQ(asked, c.asked) << static_cast<int>(c.mode) << " " << c.scheme;
+  }
+}
+
+TEST(SchemeDialog, OkEnabling) {
+  using M = SchemeDialogMode;
+  EXPECT_TRUE(SchemeOkEnabled(M::kNew, true, true));
+  EXPECT_FALSE(SchemeOkEnabled(M::kNew, true, false));
+  EXPECT_FALSE(SchemeOkEnabled(M::kNew, false, true));
+  EXPECT_TRUE(SchemeOkEnabled(M::kAddExisting, true, false));
+  EXPECT_FALSE(SchemeOkEnabled(M::kAddExisting, false, true));
+  EXPECT_FALSE(SchemeOkEnabled(M::kChangeBitmap, true, false));
+  EXPECT_TRUE(SchemeOkEnabled(M::kChangeBitmap, true, true));
+}
+
+TEST(StripImages, CountsAndTheButtonCap) {
+  struct Case {
+    int width, images, buttons;
+    bool note;
+  } cases[] = {{368, 23, 23, false}, {40, 2, 2, false}, {10, 0, 0, false}, {0, 0, 0, false},
+               {-5, 0, 0, false},    {4080, 255, 255, false}, {4096, 256, 255, true}, {64000, 4000, 255, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(StripImageCount(c.width), c.images) << c.width;
+    EXPECT_EQ(StripButtonCount(StripImageCount(c.width)), c.buttons) << c.width;
+    EXPECT_EQ(!StripLeftOutText(StripImageCount(c.width)).empty(), c.note) << c.width;
+  }
+  EXPECT_EQ(StripLeftOutText(4000),
+            "The bitmap strip holds 4000 images; only the first 255 can be given to menu items, 3745 images were left out.");
+}
+
+}  // namespace
