@@ -6,6 +6,7 @@
 
 #include "base/win32/handle_owners.h"
 #include "editor/core/association.h"
+#include "editor/core/gradient_support.h"
 #include "editor/frame_state.h"
 #include "editor/shell.h"
 #include "editor/ui_seam.h"
@@ -72,5 +73,5 @@ void CheckGradientSupport() {
   version.dwOSVersionInfoSize = sizeof version;
   static_assert(sizeof(OSVERSIONINFOA) == 148, "OSVERSIONINFOA size");
   GetVersionExA(&version);
-  Frame().gradientSupported = (version.dwMajorVersion == 4 && version.dwMinorVersion == 0) ? 0 : 1;
+  Frame().gradientSupported = GradientFillAvailable(version.dwMajorVersion, version.dwMinorVersion) ? 1 : 0;
 }

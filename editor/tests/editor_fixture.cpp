@@ -206,6 +206,7 @@ void EditorFrameTest::SetUp() {
   SendMessageA(f.hwndFrame, WM_COMMAND, IDC_NO_IMAGE, 0);
   f.keepPick = 0;
   f.warnResult = kWarnNo;
+  f.projectOpened = 0;
   Document().project.modified = false;
   Document().currentItem = CurrentItem{};
   HideCaptionedPanes();
