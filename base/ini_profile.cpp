@@ -4,6 +4,7 @@
 
 #include "base/file_read.h"
 #include "base/safe_write.h"
+#include "base/text_encoding.h"
 
 namespace {
 
@@ -89,7 +90,49 @@ std::optional<std::vector<unsigned char>> DecodeStruct(std::string_view v) {
 
 }  // namespace
 
-IniDocument::IniDocument(std::string_view text) {
+IniDocument::IniDocument(std::string_view text) { Parse(text); }
+
+namespace {
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+}  // namespace
+
+IniDocument IniDocument::FromFileBytes(std::string_view bytes) {
+  IniDocument doc;
+  if (bytes.substr(0, 2) == kUtf16LeMark) {
+    doc.encoding_ = IniEncoding::kUtf16Le;
+    doc.Parse(Utf8FromUtf16Le(bytes.substr(2)));
+  } else if (bytes.substr(0, 3) == kUtf8Mark) {
+    doc.encoding_ = IniEncoding::kUtf8;
+    doc.Parse(bytes.substr(3));
+  } else {
+    doc.Parse(bytes);
+  }
+  return doc;
+}
+
+std::string IniDocument::FileBytes() const {
+  switch (encoding_) {
+    case IniEncoding::kUtf16Le:
+      return std::string(kUtf16LeMark) + Utf16LeFromUtf8(Text());
+    case IniEncoding::kUtf8:
+      return std::string(kUtf8Mark) + Text();
+    case IniEncoding::kAnsi:
+      break;
+  }
+  return Text();
+}
+
+std::string IniDocument::In(std::string_view text) const {
+  return encoding_ == IniEncoding::kAnsi ? std::string(text) : Utf8FromCp1252(text);
+}
+
+std::string IniDocument::Out(std::string_view text) const {
+  return encoding_ == IniEncoding::kAnsi ? std::string(text) : Cp1252FromUtf8(text);
+}
+
+void IniDocument::Parse(std::string_view text) {
+  lines_.clear();
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t stop = text.find_first_of("\r\n", pos);
@@ -154,6 +197,13 @@ const std::string& IniDocument::NewLineEnd() const {
 }
 
 std::optional<std::string> IniDocument::RawValue(std::string_view section, std::string_view key) const {
+  auto value = StoredValue(In(section), In(key));
+  if (value && encoding_ != IniEncoding::kAnsi) *value = Out(*value);
+  return value;
+}
+
+// As RawValue, with names and value in the lines' own text.
+std::optional<std::string> IniDocument::StoredValue(std::string_view section, std::string_view key) const {
   const std::size_t header = FindSection(section);
   if (header == npos) return std::nullopt;
   const std::size_t line = FindKey(header, key);
@@ -209,7 +259,7 @@ std::optional<std::size_t> IniDocument::StructSize(std::string_view section, std
 
 std::vector<IniSectionLine> IniDocument::ReadSection(std::string_view section) const {
   std::vector<IniSectionLine> out;
-  const std::size_t header = FindSection(section);
+  const std::size_t header = FindSection(In(section));
   if (header == npos) return out;
   const std::size_t begin = header == kPreamble ? 0 : header + 1;
   const std::size_t end = SectionEnd(header);
@@ -218,15 +268,21 @@ std::vector<IniSectionLine> IniDocument::ReadSection(std::string_view section) c
     const KeyLine kl = SplitKeyLine(lines_[i].text);
     if (!kl.key.empty() && kl.key.front() == ';') continue;  // a comment
     IniSectionLine line;
-    line.key = std::string(kl.key);
-    if (kl.value) line.value = std::string(*kl.value);
+    line.key = Out(kl.key);
+    if (kl.value) line.value = Out(*kl.value);
     out.push_back(std::move(line));
   }
   return out;
 }
 
-void IniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string_view name = Trim(key);
+void IniDocument::WriteString(std::string_view sectionText, std::string_view keyText,
+                              std::string_view valueText) {
+  const std::string sectionStored = In(sectionText);
+  const std::string keyStored = In(keyText);
+  const std::string valueStored = In(valueText);
+  const std::string_view section = sectionStored;
+  const std::string_view value = valueStored;
+  const std::string_view name = Trim(keyStored);
   std::size_t header = FindSection(section);
   if (header != npos) {
     const std::size_t line = FindKey(header, name);
@@ -262,7 +318,11 @@ void IniDocument::WriteStruct(std::string_view section, std::string_view key, co
   WriteString(section, key, EncodeProfileStruct(data, size));
 }
 
-void IniDocument::DeleteKey(std::string_view section, std::string_view key) {
+void IniDocument::DeleteKey(std::string_view sectionText, std::string_view keyText) {
+  const std::string sectionStored = In(sectionText);
+  const std::string keyStored = In(keyText);
+  const std::string_view section = sectionStored;
+  const std::string_view key = keyStored;
   // Like the platform, a key that the first section of the name lacks is
   // looked for in later sections of the same name.
   if (Trim(section).empty()) {
@@ -308,12 +368,12 @@ bool LoadIniFile(const std::string& path, IniDocument* document, std::string* er
     if (error) *error = std::string("cannot be read (") + FileReadStatusText(status) + ")";
     return false;
   }
-  *document = IniDocument(text);
+  *document = IniDocument::FromFileBytes(text);
   return true;
 }
 
 bool SaveIniFile(const std::string& path, const IniDocument& document, std::string* error) {
-  return WriteFileSafely(path, document.Text(), error);
+  return WriteFileSafely(path, document.FileBytes(), error);
 }
 
 namespace ini {

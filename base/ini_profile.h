@@ -9,6 +9,13 @@
 // Writing edits the text in place, so comments, blank lines and the order of
 // everything else stay as they were; a file is always replaced as a whole by
 // the crash-safe writer (base/safe_write.h), never left half written.
+//
+// Encodings, as the platform's profile functions take them: a file that starts
+// with the byte order mark of UTF-16LE (FF FE) or of UTF-8 (EF BB BF) is read
+// as Unicode, anything else as 8-bit text. Names and values pass in and out as
+// 8-bit text (Windows-1252; characters it lacks read as '?'), and an edited
+// file is written back in its own encoding with its mark, every line that was
+// not edited exactly as it was.
 #pragma once
 
 #include <cstddef>
@@ -29,13 +36,26 @@ struct IniSectionLine {
   std::string Text() const { return value ? key + "=" + *value : key; }
 };
 
+enum class IniEncoding {
+  kAnsi,     // 8-bit text, taken byte for byte
+  kUtf8,     // UTF-8 with its byte order mark
+  kUtf16Le,  // UTF-16LE with its byte order mark
+};
+
 class IniDocument {
  public:
   IniDocument() = default;
+  // 8-bit text, as it stands.
   explicit IniDocument(std::string_view text);
+  // A file's bytes, in whichever encoding its byte order mark says.
+  static IniDocument FromFileBytes(std::string_view bytes);
 
-  // The whole text, as it would be written to the file.
+  // The whole text without a byte order mark: 8-bit text, or UTF-8 for a
+  // Unicode file.
   std::string Text() const;
+  // The bytes of the file, in its own encoding and with its mark.
+  std::string FileBytes() const;
+  IniEncoding Encoding() const { return encoding_; }
   bool Empty() const { return lines_.empty(); }
 
   // The trimmed value of a key, quotes kept; nullopt when the section or the
@@ -86,8 +106,14 @@ class IniDocument {
   std::size_t SectionEnd(std::size_t header) const;  // index after its last line
   std::size_t FindKey(std::size_t header, std::string_view key) const;
   const std::string& NewLineEnd() const;
+  void Parse(std::string_view text);
+  // Names and values between the callers' 8-bit text and the lines' text.
+  std::string In(std::string_view text) const;
+  std::string Out(std::string_view text) const;
+  std::optional<std::string> StoredValue(std::string_view section, std::string_view key) const;
 
   std::vector<Line> lines_;
+  IniEncoding encoding_ = IniEncoding::kAnsi;
 };
 
 // Struct encoding on its own: "0102FF02" for the bytes 01 02 FF.

@@ -41,10 +41,17 @@ bool WriteFileSafely(const std::string& path, std::string_view content, std::str
     return false;
   }
 
+  // Through a symbolic link to the file it names: the link stays as it is.
+  std::string target;
+  if (std::string reason; !ResolveWriteTarget(path, &target, &reason)) {
+    SetError(error, "cannot follow the link (" + reason + ")");
+    return false;
+  }
+
   std::string tempPath;
   std::FILE* file = nullptr;
   for (int attempt = 0; attempt < 32 && !file; ++attempt) {
-    tempPath = TempNameFor(path);
+    tempPath = TempNameFor(target);
     bool taken = false;
     std::string reason;
     file = CreateNewFileForWriting(tempPath, &taken, &reason);
@@ -58,6 +65,7 @@ bool WriteFileSafely(const std::string& path, std::string_view content, std::str
     return false;
   }
 
+  TakeOverAccess(file, tempPath, target);
   errno = 0;
   bool ok = content.empty() || std::fwrite(content.data(), 1, content.size(), file) == content.size();
   ok = FlushFileToDisk(file) && ok;
@@ -69,16 +77,17 @@ bool WriteFileSafely(const std::string& path, std::string_view content, std::str
     return false;
   }
 
-  if (SafeWriteHook hook = g_hook.load(); hook && !hook(tempPath)) {
+  if (SafeWriteHook hook = g_hook.load(); hook && !hook(SafeWriteStage::kBeforeRename, tempPath)) {
     SetError(error, "interrupted before the new content replaced the old");
     return false;
   }
 
   std::string reason;
-  if (!MoveFileOver(tempPath, path, &reason)) {
+  if (!MoveFileOver(tempPath, target, &reason)) {
     std::remove(tempPath.c_str());
     SetError(error, "cannot replace the file (" + reason + ")");
     return false;
   }
+  if (SafeWriteHook hook = g_hook.load()) hook(SafeWriteStage::kAfterRename, tempPath);
   return true;
 }

@@ -22,7 +22,10 @@ struct FileWriteResult {
 };
 
 // Test seam: called once the temporary file holds the whole new content, just
-// before it replaces the target. A hook that returns false stops the write
-// there, as if the program had died (the temporary file stays behind).
-using SafeWriteHook = bool (*)(const std::string& tempPath);
+// before it replaces the target (kBeforeRename), and once more when it has
+// replaced it (kAfterRename). A hook that returns false before the rename stops
+// the write there, as if the program had died (the temporary file stays
+// behind); after the rename its answer does not count.
+enum class SafeWriteStage { kBeforeRename, kAfterRename };
+using SafeWriteHook = bool (*)(SafeWriteStage stage, const std::string& tempPath);
 void SetSafeWriteHookForTesting(SafeWriteHook hook);

@@ -3,21 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/text_encoding.h"
+
 namespace {
-
-// Windows-1252 bytes 0x80..0x9F and the characters they stand for.
-constexpr std::uint16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char Cp1252FromUnit(std::uint16_t unit) {
-  if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
-  for (int i = 0; i < 32; ++i) {
-    if (kCp1252High[i] == unit) return static_cast<char>(0x80 + i);
-  }
-  return '?';
-}
 
 bool IsSlash(char c) { return c == '/' || c == '\\'; }
 
@@ -39,7 +27,7 @@ std::string ScriptTextFromBytes(std::string bytes) {
         text.push_back('?');
         continue;
       }
-      text.push_back(Cp1252FromUnit(unit));
+      text.push_back(Cp1252FromCodePoint(unit));
     }
     return text;
   }

@@ -13,6 +13,7 @@
 #include "base/tests/temp_folder.h"
 
 using testing_files::TempFolder;
+using testing_files::ReadBytes;
 using testing_files::WriteBytes;
 
 namespace {
@@ -266,6 +267,67 @@ TEST(IniCompat, OurEditsOfAPlatformFileKeepWhatThePlatformWrote) {
                          {"Schemes", "2", 3}});
   EXPECT_EQ(OurSection(path, "Schemes"), (std::vector<std::string>{"2=Blue.bvs"}));
   EXPECT_EQ(ini::ReadString(path, "Output", "Resource", ""), "OtherBV.rc");
+}
+
+// An 8-bit text whose characters are all below 0x80 or from 0xA0 on, which
+// are the same code points in Unicode, as a file with a byte order mark.
+std::string AsUtf16File(const std::string& text) {
+  std::string out = "\xFF\xFE";
+  for (char c : text) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+std::string AsUtf8File(const std::string& text) {
+  std::string out = "\xEF\xBB\xBF";
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+const char kAccented[] = "[Caf\xE9]\r\nNa\xEFve=r\xE9sum\xE9.bvs\r\n";
+
+TEST(IniCompat, UnicodeFilesReadTheSame) {
+  TempFolder dir;
+  const std::string text = WithLineEnds(kHandWritten, "\r\n") + kAccented;
+  std::vector<Probe> probes = kHandWrittenProbes;
+  probes.push_back({"Caf\xE9", "Na\xEFve", 3});
+  const std::string utf16 = dir.File("utf16.ini");
+  const std::string utf8 = dir.File("utf8.ini");
+  WriteBytes(utf16, AsUtf16File(text));
+  WriteBytes(utf8, AsUtf8File(text));
+  for (const std::string& path : {utf16, utf8}) {
+    ExpectSameReads(path, probes);
+    EXPECT_EQ(ini::ReadString(path, "Schemes", "1", ""), "A.bvs") << path;
+    EXPECT_EQ(ini::ReadString(path, "Caf\xE9", "Na\xEFve", ""), "r\xE9sum\xE9.bvs") << path;
+  }
+}
+
+TEST(IniCompat, EditsOfAUnicodeFileStayUnicodeForBothSides) {
+  TempFolder dir;
+  const std::string path = dir.File("utf16.bvp");
+  const char* p = path.c_str();
+  WriteBytes(path, AsUtf16File("[Input]\r\nResource=D:\\Src\\app.rc\r\n[Schemes]\r\n1=Blue.bvs\r\n"));
+  std::string error;
+  ASSERT_TRUE(ini::WriteString(path, "Schemes", "2", "Gr\xFCn.bvs", &error)) << error;
+  EXPECT_EQ(ReadBytes(path).substr(0, 2), "\xFF\xFE");
+  char buffer[kProfileBufferSize];
+  GetPrivateProfileStringA("Schemes", "2", "", buffer, sizeof buffer, p);
+  EXPECT_STREQ(buffer, "Gr\xFCn.bvs");
+  ASSERT_TRUE(WritePrivateProfileStringA("Schemes", "3", "\xC9t\xE9.bvs", p));
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, p);
+  EXPECT_EQ(ReadBytes(path).substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(OurSection(path, "Schemes"),
+            (std::vector<std::string>{"1=Blue.bvs", "2=Gr\xFCn.bvs", "3=\xC9t\xE9.bvs"}));
+  ExpectSameReads(path, {{"Input", "Resource", 3}, {"Schemes", "1", 3}, {"Schemes", "2", 3}, {"Schemes", "3", 3}});
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 
 #include <cstdlib>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "base/tests/temp_folder.h"
 
 using testing_files::ReadBytes;
@@ -62,14 +67,23 @@ TEST(SafeWrite, ReadOnlyFolderIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(path), "old");
 }
 
-// The process really dies between the complete temporary file and the rename.
-bool DieBeforeRename(const std::string&) { std::_Exit(3); }
+// The process really dies between the complete temporary file and the rename,
+// or just after the rename.
+bool DieBeforeRename(SafeWriteStage stage, const std::string&) {
+  if (stage == SafeWriteStage::kBeforeRename) std::_Exit(3);
+  return true;
+}
+bool DieAfterRename(SafeWriteStage stage, const std::string&) {
+  if (stage == SafeWriteStage::kAfterRename) std::_Exit(4);
+  return true;
+}
 
 // Where death tests start a new process that runs the test again from the
 // top (Windows), the child must find the parent's folder: it is handed down
-// in the environment.
+// in the environment, and only a death test's child takes it from there.
 std::string SharedFolder(TempFolder& fresh) {
-  if (const char* inherited = std::getenv("BRISVEL_CRASH_TEST_DIR")) return inherited;
+  const char* inherited = std::getenv("BRISVEL_CRASH_TEST_DIR");
+  if (inherited && !GTEST_FLAG_GET(internal_run_death_test).empty()) return inherited;
   const std::string dir = fresh.Dir();
 #ifdef _WIN32
   _putenv(("BRISVEL_CRASH_TEST_DIR=" + dir).c_str());
@@ -103,15 +117,99 @@ TEST(SafeWriteDeathTest, CrashBeforeTheRenameLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadBytes(path), "again");
 }
 
+TEST(SafeWriteDeathTest, CrashAfterTheRenameLeavesTheNewFileWholeAndNothingElse) {
+  TempFolder dir;
+  const std::string path = SharedFolder(dir) + "DemoBV.rc";
+  WriteBytes(path, "Demo BVSCHEME {\r\n  1L,\r\n}\r\n");
+  const std::string next = "Demo BVSCHEME {\r\n  2L,\r\n  3L,\r\n}\r\n";
+  EXPECT_EXIT(
+      {
+        SetSafeWriteHookForTesting(DieAfterRename);
+        WriteFileSafely(path, next);
+      },
+      testing::ExitedWithCode(4), "");
+  EXPECT_EQ(ReadBytes(path), next);
+  EXPECT_EQ(dir.EntryCount(), 1u) << "the temporary file became the file";
+}
+
 TEST(SafeWrite, HookThatStopsTheWriteLeavesTheOldFile) {
   TempFolder dir;
   const std::string path = dir.File("a.ini");
   WriteBytes(path, "old");
-  SetSafeWriteHookForTesting([](const std::string&) { return false; });
+  SetSafeWriteHookForTesting([](SafeWriteStage, const std::string&) { return false; });
   std::string error;
   EXPECT_FALSE(WriteFileSafely(path, "new", &error));
   SetSafeWriteHookForTesting(nullptr);
   EXPECT_EQ(ReadBytes(path), "old");
   EXPECT_FALSE(error.empty());
 }
+
+#ifndef _WIN32
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+TEST(SafeWrite, ReplacedFileKeepsItsPermissions) {
+  TempFolder dir;
+  for (const mode_t mode : {0600, 0640, 0755, 0444}) {
+    const std::string path = dir.File("kept.bvs");
+    WriteBytes(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(path, "new", &error)) << error;
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
+  }
+  // A new file gets what the process's umask allows, as any new file does.
+  const mode_t mask = umask(022);
+  umask(mask);
+  std::string error;
+  ASSERT_TRUE(WriteFileSafely(dir.File("fresh.bvs"), "new", &error)) << error;
+  EXPECT_EQ(ModeOf(dir.File("fresh.bvs")), 0666 & ~mask);
+}
+
+TEST(SafeWrite, SymbolicLinkStaysAndItsTargetIsReplaced) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir.Path() / "real");
+  const std::string target = dir.File("real/Demo.bvp");
+  WriteBytes(target, "old");
+  struct {
+    const char* name;
+    std::string link;
+    std::string pointsTo;
+  } cases[] = {
+      {"absolute link", dir.File("abs.bvp"), target},
+      {"relative link", dir.File("rel.bvp"), "real/Demo.bvp"},
+      {"link to a link", dir.File("twice.bvp"), dir.File("abs.bvp")},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    ASSERT_EQ(symlink(c.pointsTo.c_str(), c.link.c_str()), 0) << c.name;
+    const std::string content = "new " + std::to_string(++round);
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(c.link, content, &error)) << c.name << ": " << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(c.link)) << c.name;
+    EXPECT_EQ(ReadBytes(target), content) << c.name;
+  }
+  EXPECT_EQ(std::filesystem::directory_iterator(dir.Path() / "real")->path().filename(), "Demo.bvp");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "real"),
+                          std::filesystem::directory_iterator()), 1)
+      << "the temporary file went where the target lives, and became it";
+
+  // A link whose target does not exist yet: the write creates the target.
+  const std::string dangling = dir.File("dangling.bvp");
+  ASSERT_EQ(symlink("real/New.bvp", dangling.c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(WriteFileSafely(dangling, "created", &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  EXPECT_EQ(ReadBytes(dir.File("real/New.bvp")), "created");
+
+  // A loop of links is refused and changes nothing.
+  ASSERT_EQ(symlink("loop2", dir.File("loop1").c_str()), 0);
+  ASSERT_EQ(symlink("loop1", dir.File("loop2").c_str()), 0);
+  EXPECT_FALSE(WriteFileSafely(dir.File("loop1"), "x", &error));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("loop1")));
+}
+#endif
 }  // namespace

@@ -96,6 +96,37 @@ TEST(ProjectFile, ReadTakesTheSchemesInFileOrder) {
   EXPECT_FALSE(project.modified);
 }
 
+// A text editor's "Unicode" (UTF-16LE with a byte order mark): the schemes
+// are found, and the project opens with their output blocks.
+TEST(ProjectFile, AUnicodeProjectFileIsReadLikeAnyOther) {
+  TempFolder dir;
+  const std::string bvp = dir.File("U.bvp");
+  const std::string text =
+      "[Input]\r\nResource=D:\\Src\\app.rc\r\n[Output]\r\nResource=UBV.rc\r\n"
+      "[Schemes]\r\n1=Blue.bvs\r\n2=Weave.bvs\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : text) utf16 += std::string{c, '\0'};
+  WriteBytes(bvp, utf16);
+  for (const char* scheme : {"Blue.bvs", "Weave.bvs"}) {
+    WriteBytes(dir.File(scheme), "[Data]\r\nHeaders=0000000001000000FFFFFF00FE\r\n");
+  }
+  Project project;
+  std::string error;
+  ASSERT_TRUE(ReadProjectFile(bvp, project, &error)) << error;
+  ASSERT_EQ(project.schemes.size(), 2u);
+  EXPECT_EQ(project.schemes[0].path, "Blue.bvs");
+  EXPECT_EQ(project.schemes[1].path, "Weave.bvs");
+  EXPECT_EQ(project.inputPath, "D:\\Src\\app.rc");
+  EXPECT_EQ(project.outputPath, dir.Dir() + "UBV.rc");
+
+  Project opened;
+  SchemeState state;
+  std::string output;
+  ASSERT_TRUE(OpenProjectFiles(bvp, opened, state, output, &error)) << error;
+  EXPECT_EQ(output.find("Blue BVSCHEME {\r\n"), 0u) << output;
+  EXPECT_NE(output.find("Weave BVSCHEME {\r\n"), std::string::npos) << output;
+}
+
 TEST(ProjectFile, ALongSchemesSectionIsReadWhole) {
   TempFolder dir;
   std::string text = "[Schemes]\r\n";

@@ -142,7 +142,7 @@ TEST(SchemeFileWrite, AnInterruptedSaveLeavesTheSchemeFileWhole) {
   const std::string before = ReadBytes(f.dir.File("Demo.bvs"));
 
   for (int i = 0; i < 40; ++i) SetItemImage(f.state.current, 20000 + i, 3, 0, word);
-  SetSafeWriteHookForTesting([](const std::string&) { return false; });  // dies before the rename
+  SetSafeWriteHookForTesting([](SafeWriteStage, const std::string&) { return false; });  // dies before the rename
   const FileWriteResult r = WriteSchemeFile(f.project, f.state, f.output);
   SetSafeWriteHookForTesting(nullptr);
   EXPECT_FALSE(r.ok);
