@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
-.PHONY: all setup native native-asan win32 fuzz test test-native test-win32 run bench clean
+.PHONY: all setup native native-asan win32 fuzz test test-native test-win32 run bench dist clean
 
 all: native win32
 
@@ -54,6 +54,11 @@ bench: setup win32
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	tools/bench
+
+# The release zip (programs, libraries, help file, demo, README, LICENSE).
+dist: win32
+	@cmake --build --preset win32 --target dist
+	@ls build/win32/Brisvel-*-win32.zip
 
 clean:
 	rm -rf build

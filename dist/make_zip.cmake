@@ -1,0 +1,30 @@
+# Builds the release zip: cmake -DSTAGE=dir -DZIP=file.zip -DTOP=folder-in-zip
+#   -DMANIFEST=file [-DSTRIP=strip-program] -P make_zip.cmake
+# MANIFEST has one "source|destination" line per file (destination relative to TOP).
+file(REMOVE_RECURSE ${STAGE})
+file(MAKE_DIRECTORY ${STAGE}/${TOP})
+file(STRINGS ${MANIFEST} lines)
+foreach(line ${lines})
+  string(REPLACE "|" ";" parts "${line}")
+  list(GET parts 0 source)
+  list(GET parts 1 destination)
+  if(NOT EXISTS "${source}")
+    message(FATAL_ERROR "release zip: ${source} is missing")
+  endif()
+  get_filename_component(folder "${STAGE}/${TOP}/${destination}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  configure_file("${source}" "${STAGE}/${TOP}/${destination}" COPYONLY)
+  # Programs and DLLs ship without their debugging information.
+  if(STRIP AND destination MATCHES "\\.(exe|dll)$")
+    execute_process(COMMAND ${STRIP} --strip-unneeded "${STAGE}/${TOP}/${destination}" RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "release zip: could not strip ${destination}")
+    endif()
+  endif()
+endforeach()
+file(REMOVE ${ZIP})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip ${TOP}
+                WORKING_DIRECTORY ${STAGE} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "release zip: could not write ${ZIP}")
+endif()
