@@ -6,7 +6,7 @@
 #include "base/file_read.h"
 #include "cli/commands.h"
 #include "cli/project_args.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_file.h"
 

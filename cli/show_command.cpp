@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/project_args.h"
 #include "rcscript/menu_nodes.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 #include "rcscript/script_load.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_file.h"

@@ -7,7 +7,7 @@
 #include "editor/frame_state.h"
 #include "editor/shell.h"
 #include "editor/ui_seam.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 
 namespace {
 

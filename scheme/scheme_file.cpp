@@ -5,7 +5,7 @@
 #include "base/ini_profile.h"
 #include "base/numbers.h"
 #include "base/safe_write.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 
 namespace {
 

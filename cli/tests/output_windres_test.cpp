@@ -12,7 +12,7 @@
 #include "base/ini_profile.h"
 #include "base/tests/temp_folder.h"
 #include "cli/commands.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_file.h"
 #include "scheme/tests/scheme_files_test_util.h"

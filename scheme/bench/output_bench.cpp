@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/ini_profile.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_file.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/ini_profile.h"
 #include "base/tests/temp_folder.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 #include "scheme/scheme_file.h"
 
 using testing_files::ReadBytes;

@@ -5,7 +5,7 @@
 #include "base/ini_profile.h"
 #include "base/safe_write.h"
 #include "base/tests/temp_folder.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 #include "scheme/tests/scheme_files_test_util.h"
 
 using testing_files::ReadBytes;

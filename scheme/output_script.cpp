@@ -1,4 +1,4 @@
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 
 #include "base/numbers.h"
 #include "base/safe_write.h"

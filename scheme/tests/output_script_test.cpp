@@ -1,4 +1,4 @@
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 
 #include <gtest/gtest.h>
 
