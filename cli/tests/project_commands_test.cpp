@@ -60,11 +60,30 @@ TEST(CliNew, CreatesTheProjectItsSchemeAndItsOutput) {
   EXPECT_EQ(ini::ReadString(p.bvs, "Data", "Headers", ""), "0000000001000000FFFFFF00FE");
   EXPECT_EQ(ini::ReadString(p.bvs, "Data", "Bitmaps", ""), p.dir.File("strip.bmp"));
 
-  // The output script is exactly the default scheme's block, named Demo.
-  std::string expected;
-  Scheme defaults;
-  SetDefaultScheme(defaults);
-  AppendSchemeBlock(expected, defaults.header, defaults.colors, {}, {}, "Demo.bvs");
+  // The output script is exactly the default scheme's block, named Demo: no
+  // items, style 1, no fill, the default colours (system colours as 0x01000001
+  // + index), and the last colour line keeps its comma.
+  const std::string expected =
+      "Demo BVSCHEME {\r\n"
+      "/*    Header section    */ \r\n"
+      "0L, //count of menu items with bitmaps\r\n"
+      "1L, //shapes and selections\r\n"
+      "16777215L, //gradient type\r\n"
+      "/*    Colors section    */ \r\n"
+      "16711935L, //mask color\r\n"
+      "16777221L, //menu back color\r\n"
+      "16777230L, //selected menu back color\r\n"
+      "16777224L, //menu text color\r\n"
+      "16777224L, //selected menu text color\r\n"
+      "16777221L, //second menu back color for gradient fill\r\n"
+      "16777230L, //second selected menu back color for gradient fill\r\n"
+      "0L, //selected menu frame color\r\n"
+      "0L, //selected menu bitmap frame color\r\n"
+      "16777221L, //menu bitmap back color\r\n"
+      "16777221L, //second menu bitmap back color for gradient fill\r\n"
+      "16777230L, //selected menu bitmap back color\r\n"
+      "16777230L, //second selected menu bitmap back color for gradient fill\r\n"
+      "}\r\n";
   EXPECT_EQ(ReadBytes(p.rc), expected);
 }
 

@@ -318,11 +318,33 @@ TEST(RegenerateOutput, BlocksFollowTheListWhicheverSchemeIsCurrent) {
   EXPECT_TRUE(f.state.scratch.items.empty());
   EXPECT_EQ(f.state.scratch.header.itemCount, 0u);
 
-  // The same text as the blocks appended one by one.
-  std::string expected;
-  Scheme s;
-  SetDefaultColors(s.colors);
-  AppendSchemeBlock(expected, SchemeHeader{1, 1, kFillNone}, s.colors, {{100, {1, 2, 3, 4}}}, {}, "B.bvs");
+  // B's block first, exactly: one item, command 100 with the images 1, 2, 3
+  // and 4 packed low byte first (0x04030201), the last value without a comma.
+  const std::string expected =
+      "B BVSCHEME {\r\n"
+      "/*    Header section    */ \r\n"
+      "1L, //count of menu items with bitmaps\r\n"
+      "1L, //shapes and selections\r\n"
+      "16777215L, //gradient type\r\n"
+      "/*    Colors section    */ \r\n"
+      "16711935L, //mask color\r\n"
+      "16777221L, //menu back color\r\n"
+      "16777230L, //selected menu back color\r\n"
+      "16777224L, //menu text color\r\n"
+      "16777224L, //selected menu text color\r\n"
+      "16777221L, //second menu back color for gradient fill\r\n"
+      "16777230L, //second selected menu back color for gradient fill\r\n"
+      "0L, //selected menu frame color\r\n"
+      "0L, //selected menu bitmap frame color\r\n"
+      "16777221L, //menu bitmap back color\r\n"
+      "16777221L, //second menu bitmap back color for gradient fill\r\n"
+      "16777230L, //selected menu bitmap back color\r\n"
+      "16777230L, //second selected menu bitmap back color for gradient fill\r\n"
+      "/*    Menu items section    */ \r\n"
+      "100L,\r\n"
+      "67305985L\r\n"
+      "}\r\n"
+      "A BVSCHEME {\r\n";
   EXPECT_EQ(f.output.substr(0, expected.size()), expected);
 }
 
