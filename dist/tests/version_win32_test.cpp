@@ -130,4 +130,16 @@ TEST(VersionResource, CliSaysTheVersionOfItsResource) {
   EXPECT_EQ(out, "brisvel-cli " + v.Text("FileVersion") + "\r\n");
 }
 
+// The About dialog's caption and title line (string 24 of the editor).
+TEST(VersionResource, AboutTitleNamesTheSameVersion) {
+  const std::string editor = ProgramFolder() + "Brisvel.exe";
+  if (GetFileAttributesA(editor.c_str()) == INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "no editor in this build";
+  HMODULE module = LoadLibraryExA(editor.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(module, nullptr);
+  char text[256] = {};
+  LoadStringA(module, 24, text, sizeof text);
+  FreeLibrary(module);
+  EXPECT_STREQ(text, "Brisvel - " BRISVEL_VERSION_STRING);
+}
+
 }  // namespace
