@@ -1,0 +1,301 @@
+// Takes the help file's pictures of the running editor, from outside, as a
+// user would see it:
+//
+//   help_shots OUTDIR PROGRAM [PROJECT]
+//
+// starts PROGRAM (Brisvel.exe) on PROJECT, answers the file association
+// question No, gives the frame a fixed size, shows every pane from the View
+// menu, and saves as bitmaps in OUTDIR: the whole window (editor.bmp), the main
+// toolbar (toolbar.bmp), each pane (pane_<name>.bmp), the File and Edit popups
+// (menu_file.bmp, menu_edit.bmp) and the About dialog (about.bmp). Then it
+// closes the editor, answering No to the save question. tools/help-screenshots
+// runs it and turns the bitmaps into the pictures in help/images/.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFrameWidth = 1000;
+constexpr int kFrameHeight = 720;
+struct ViewCommand {
+  UINT id;
+  const char* pane;
+};
+constexpr ViewCommand kViewCommands[] = {{10018, "Bitmaps"}, {10019, "Menu Items"}, {10020, "Settings"},
+                                         {10021, "Preview"}, {10022, "Output"}, {10023, "Schemes"}};
+constexpr UINT kAboutCommand = 10014;
+
+std::string g_outDir;
+DWORD g_pid = 0;
+
+std::string Quote(const char* text) { return std::string("\"") + text + "\""; }
+
+// A visible top-level window of the editor's process: its frame or a dialog/box.
+struct Search {
+  bool wantDialog;
+  HWND found;
+};
+
+BOOL CALLBACK FindTop(HWND hwnd, LPARAM param) {
+  auto* s = reinterpret_cast<Search*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != g_pid || !IsWindowVisible(hwnd)) return TRUE;
+  char cls[64] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  const bool dialog = lstrcmpA(cls, "#32770") == 0;
+  const bool popup = lstrcmpA(cls, "#32768") == 0;
+  if (popup) return TRUE;
+  if (dialog == s->wantDialog) {
+    s->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindTopWindow(bool dialog) {
+  Search s{dialog, nullptr};
+  EnumWindows(FindTop, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+BOOL CALLBACK FindMenuPopup(HWND hwnd, LPARAM param) {
+  char cls[16] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (lstrcmpA(cls, "#32768") == 0 && IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(param) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindPopup() {
+  HWND found = nullptr;
+  EnumWindows(FindMenuPopup, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+void Settle(HANDLE process, int ms) {
+  WaitForInputIdle(process, 2000);
+  Sleep(ms);
+  WaitForInputIdle(process, 2000);
+}
+
+bool SaveRect(const std::string& name, RECT r) {
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  if (width <= 0 || height <= 0) return false;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, picture);
+  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  const DWORD stride = ((width * 3 + 3) / 4) * 4;
+  const DWORD imageSize = stride * height;
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+  file.bfSize = file.bfOffBits + imageSize;
+  bool ok = false;
+  const std::string path = g_outDir + "\\" + name;
+  if (FILE* out = std::fopen(path.c_str(), "wb")) {
+    ok = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+         std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
+         std::fwrite(bits, 1, imageSize, out) == imageSize;
+    ok = std::fclose(out) == 0 && ok;
+  }
+  DeleteObject(picture);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  std::printf("%s %s (%d x %d)\n", ok ? "saved" : "could not save", name.c_str(), width, height);
+  return ok;
+}
+
+bool SaveWindow(const std::string& name, HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  return SaveRect(name, r);
+}
+
+struct Panes {
+  std::vector<std::pair<std::string, HWND>> docks;  // caption, dock window
+  HWND mainToolbar = nullptr;
+};
+
+BOOL CALLBACK CollectPanes(HWND hwnd, LPARAM param) {
+  auto* panes = reinterpret_cast<Panes*>(param);
+  char cls[64] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (lstrcmpA(cls, "KZ_DOCKCLASS") == 0) {
+    char title[128] = "";
+    GetWindowTextA(hwnd, title, sizeof title);
+    if (title[0]) panes->docks.emplace_back(title, hwnd);
+  } else if (lstrcmpA(cls, "ToolbarWindow32") == 0 && SendMessageA(hwnd, TB_BUTTONCOUNT, 0, 0) == 24) {
+    panes->mainToolbar = hwnd;
+  }
+  return TRUE;
+}
+
+std::string FileNameFor(const std::string& caption) {
+  std::string name = "pane_";
+  for (char c : caption) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return name + ".bmp";
+}
+
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> input;
+  for (WORD k : keys) {
+    INPUT i{};
+    i.type = INPUT_KEYBOARD;
+    i.ki.wVk = k;
+    input.push_back(i);
+  }
+  for (auto it = keys.end(); it != keys.begin();) {
+    --it;
+    INPUT i{};
+    i.type = INPUT_KEYBOARD;
+    i.ki.wVk = *it;
+    i.ki.dwFlags = KEYEVENTF_KEYUP;
+    input.push_back(i);
+  }
+  SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
+// Opens a menu of the frame by keyboard and saves the menu bar's corner with the popup.
+void ShootPopup(HWND frame, HANDLE process, WORD letter, const std::string& name) {
+  SetForegroundWindow(frame);
+  Settle(process, 200);
+  PressKeys({VK_MENU, letter});
+  HWND popup = nullptr;
+  for (int i = 0; i < 50 && !popup; ++i) {
+    Sleep(100);
+    popup = FindPopup();
+  }
+  if (!popup) {
+    std::printf("no popup for %s\n", name.c_str());
+    return;
+  }
+  Settle(process, 400);
+  RECT p, f;
+  GetWindowRect(popup, &p);
+  GetWindowRect(frame, &f);
+  RECT shot{p.left - 8, p.top - GetSystemMetrics(SM_CYMENU) - 4, p.right + 8, p.bottom + 8};
+  if (shot.left < f.left) shot.left = f.left;
+  SaveRect(name, shot);
+  PressKeys({VK_ESCAPE});
+  Sleep(100);
+  PressKeys({VK_ESCAPE});
+  Settle(process, 200);
+}
+
+void AnswerNo(HWND box) {
+  if (HWND no = GetDlgItem(box, IDNO)) {
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), reinterpret_cast<LPARAM>(no));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: help_shots OUTDIR PROGRAM [PROJECT]\n");
+    return 2;
+  }
+  g_outDir = argv[1];
+  CreateDirectoryA(g_outDir.c_str(), nullptr);
+  std::string command = Quote(argv[2]);
+  if (argc > 3) command += " " + Quote(argv[3]);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    std::fprintf(stderr, "help_shots: cannot start %s\n", argv[2]);
+    return 2;
+  }
+  g_pid = pi.dwProcessId;
+
+  HWND frame = nullptr;
+  for (int i = 0; i < 600 && !frame; ++i) {
+    WaitForInputIdle(pi.hProcess, 100);
+    if (HWND box = FindTopWindow(true)) {
+      AnswerNo(box);  // the file association question
+      Sleep(100);
+      continue;
+    }
+    frame = FindTopWindow(false);
+    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) break;
+  }
+  if (!frame) {
+    std::fprintf(stderr, "help_shots: the editor showed no frame\n");
+    TerminateProcess(pi.hProcess, 1);
+    return 1;
+  }
+  Settle(pi.hProcess, 500);
+  ShowWindow(frame, SW_RESTORE);
+  SetWindowPos(frame, HWND_TOP, 0, 0, kFrameWidth, kFrameHeight, SWP_SHOWWINDOW);
+  Settle(pi.hProcess, 300);
+
+  // Each hidden pane is shown by its View command.
+  Panes before;
+  EnumChildWindows(frame, CollectPanes, reinterpret_cast<LPARAM>(&before));
+  for (const ViewCommand& v : kViewCommands) {
+    for (const auto& [caption, dock] : before.docks) {
+      if (caption == v.pane && !IsWindowVisible(dock)) SendMessageA(frame, WM_COMMAND, v.id, 0);
+    }
+  }
+  Settle(pi.hProcess, 1000);
+  RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Settle(pi.hProcess, 500);
+
+  int saved = 0;
+  saved += SaveWindow("editor.bmp", frame);
+  Panes panes;
+  EnumChildWindows(frame, CollectPanes, reinterpret_cast<LPARAM>(&panes));
+  for (const auto& [caption, dock] : panes.docks) {
+    if (IsWindowVisible(dock)) saved += SaveWindow(FileNameFor(caption), dock);
+  }
+  if (panes.mainToolbar) saved += SaveWindow("toolbar.bmp", panes.mainToolbar);
+
+  ShootPopup(frame, pi.hProcess, 'F', "menu_file.bmp");
+  ShootPopup(frame, pi.hProcess, 'E', "menu_edit.bmp");
+  ShootPopup(frame, pi.hProcess, 'V', "menu_view.bmp");
+
+  PostMessageA(frame, WM_COMMAND, kAboutCommand, 0);
+  HWND about = nullptr;
+  for (int i = 0; i < 50 && !about; ++i) {
+    Sleep(100);
+    about = FindTopWindow(true);
+  }
+  if (about) {
+    Settle(pi.hProcess, 400);
+    saved += SaveWindow("about.bmp", about);
+    PostMessageA(about, WM_CLOSE, 0, 0);
+    Settle(pi.hProcess, 300);
+  }
+
+  PostMessageA(frame, WM_CLOSE, 0, 0);
+  for (int i = 0; i < 100; ++i) {
+    if (WaitForSingleObject(pi.hProcess, 100) == WAIT_OBJECT_0) break;
+    if (HWND box = FindTopWindow(true)) AnswerNo(box);  // do not save the copied project
+  }
+  if (WaitForSingleObject(pi.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  std::printf("%d pictures\n", saved);
+  return saved > 0 ? 0 : 1;
+}
