@@ -150,10 +150,12 @@ std::string EnvironmentValue(const char* name) {
 
 bool InFreshProcess() { return EnvironmentValue(kFreshVariable) == "1"; }
 
-int RunInFreshProcess(const std::vector<std::pair<std::string, std::string>>& environment) {
+int RunInFreshProcess(const std::vector<std::pair<std::string, std::string>>& environment,
+                      const std::string& programCopy) {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   char program[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, program, sizeof program);
+  if (!programCopy.empty()) lstrcpynA(program, programCopy.c_str(), sizeof program);
   std::string command = std::string("\"") + program + "\" --gtest_filter=" + info->test_suite_name() + "." +
                         info->name();
   SetEnvironmentVariableA(kFreshVariable, "1");

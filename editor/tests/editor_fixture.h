@@ -109,7 +109,9 @@ bool InFreshProcess();
 // Runs the current test again in a child process (same program, filtered to
 // this test), passes it the environment variable name=value pairs given, and
 // gives its exit code (0 when the test passed there).
-int RunInFreshProcess(const std::vector<std::pair<std::string, std::string>>& environment = {});
+// With a program path, that copy of the test program is started instead.
+int RunInFreshProcess(const std::vector<std::pair<std::string, std::string>>& environment = {},
+                      const std::string& programCopy = "");
 // The value of an environment variable ("" when unset).
 std::string EnvironmentValue(const char* name);
 
