@@ -37,6 +37,13 @@ const PaneKey kLoadOrder[] = {
     {&FrameState::dockPreview, "Preview", IDM_VIEW_PREVIEW}, {&FrameState::dockSchemes, "Schemes", IDM_VIEW_SCHEMES},
 };
 
+// The settings file as it is now; a file that cannot be read gives every default.
+IniDocument ReadSettings() {
+  IniDocument document;
+  if (!LoadIniFile(Frame().iniPath, &document)) document = IniDocument();
+  return document;
+}
+
 }  // namespace
 
 void BuildIniPath() { Frame().iniPath = FileBesideProgram(ProgramPath(), kSettingsFileName); }
@@ -44,26 +51,33 @@ void BuildHelpPath() { Frame().helpPath = FileBesideProgram(ProgramPath(), kHelp
 
 void ReadAreaColors() {
   FrameState& f = Frame();
-  f.clientColor = ini::ReadInt(f.iniPath, "Colors", "Client", kDefaultClientColor);
-  f.previewColor = ini::ReadInt(f.iniPath, "Colors", "Preview", kDefaultPreviewColor);
+  const IniDocument settings = ReadSettings();
+  f.clientColor = settings.ReadInt("Colors", "Client", kDefaultClientColor);
+  f.previewColor = settings.ReadInt("Colors", "Preview", kDefaultPreviewColor);
 }
 
 void SaveWindowLayout() {
   FrameState& f = Frame();
+  // One replacement of the file for all eight placements; the rest of the
+  // file stays as it was.
+  IniDocument settings;
+  if (!LoadIniFile(f.iniPath, &settings)) return;  // never overwrite what could not be read
   for (const PaneKey& pane : kSaveOrder) {
     DOCKPLACEMENT placement{};
     SendMessageA(f.*pane.dock, DKM_GETPLACEMENT, 0, reinterpret_cast<LPARAM>(&placement));
-    // A settings file that cannot be written loses the layout without a word.
-    ini::WriteStruct(f.iniPath, "Windows", pane.key, &placement, sizeof placement);
+    settings.WriteStruct("Windows", pane.key, &placement, sizeof placement);
   }
+  // A settings file that cannot be written loses the layout without a word.
+  SaveIniFile(f.iniPath, settings);
 }
 
 int LoadWindowLayout() {
   FrameState& f = Frame();
+  const IniDocument settings = ReadSettings();
   int applied = 0;
   for (const PaneKey& pane : kLoadOrder) {
     DOCKPLACEMENT placement{};
-    if (!ini::ReadStruct(f.iniPath, "Windows", pane.key, &placement, sizeof placement)) continue;
+    if (!settings.ReadStruct("Windows", pane.key, &placement, sizeof placement)) continue;
     SetViewCheck(placement.fVisible != 0, pane.viewCommand);
     SendMessageA(f.*pane.dock, DKM_SETPLACEMENT, 0, reinterpret_cast<LPARAM>(&placement));
     ++applied;

@@ -17,77 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "launch.h"
+
 namespace {
 
-struct Started {
-  PROCESS_INFORMATION pi{};
-  bool ok = false;
-};
-
-std::string Quote(const char* text) { return std::string("\"") + text + "\""; }
-
-Started Start(int argc, char** argv, int first) {
-  std::string command = Quote(argv[first]);
-  for (int i = first + 1; i < argc; ++i) command += " " + Quote(argv[i]);
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
-  Started s;
-  s.ok = CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &s.pi) != FALSE;
-  return s;
-}
-
-struct TopWindowSearch {
-  DWORD processId;
-  HWND found;
-  bool wantFrame;  // the frame (visible, not a dialog) or the association question
-};
-
-BOOL CALLBACK FindTopWindow(HWND hwnd, LPARAM param) {
-  auto* search = reinterpret_cast<TopWindowSearch*>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  if (pid != search->processId || !IsWindowVisible(hwnd)) return TRUE;
-  char cls[64] = "";
-  GetClassNameA(hwnd, cls, sizeof cls);
-  const bool dialog = lstrcmpA(cls, "#32770") == 0;
-  if (dialog == !search->wantFrame) {
-    search->found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND FindWindowOf(DWORD pid, bool wantFrame) {
-  TopWindowSearch search{pid, nullptr, wantFrame};
-  EnumWindows(FindTopWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-// Answers "No" to a message box of the program (the association question).
-bool AnswerNo(HWND box) {
-  HWND no = GetDlgItem(box, IDNO);
-  if (!no) return false;
-  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), reinterpret_cast<LPARAM>(no));
-  return true;
-}
-
-// Waits until the program shows its frame and waits for input; false after 60 s.
-HWND WaitForFrame(const PROCESS_INFORMATION& pi) {
-  for (int i = 0; i < 600; ++i) {
-    WaitForInputIdle(pi.hProcess, 100);
-    if (HWND box = FindWindowOf(pi.dwProcessId, false)) {
-      AnswerNo(box);
-      Sleep(50);
-      continue;
-    }
-    if (HWND frame = FindWindowOf(pi.dwProcessId, true)) {
-      if (WaitForInputIdle(pi.hProcess, 100) == 0) return frame;
-    }
-    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0) return nullptr;
-    Sleep(20);
-  }
-  return nullptr;
-}
+using namespace probe;
 
 bool SaveScreen(const char* path) {
   const int width = GetSystemMetrics(SM_CXSCREEN);
@@ -140,11 +74,8 @@ int Capture(int argc, char** argv) {
       std::fprintf(stderr, "editor_probe: cannot write %s\n", argv[2]);
       rc = 1;
     }
-    PostMessageA(frame, WM_CLOSE, 0, 0);
   }
-  if (WaitForSingleObject(s.pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(s.pi.hProcess, 1);
-  CloseHandle(s.pi.hThread);
-  CloseHandle(s.pi.hProcess);
+  CloseAndWait(s, frame);
   return rc;
 }
 
@@ -162,10 +93,7 @@ int Time(int argc, char** argv) {
     if (!frame) return 1;
     std::printf("%.1f\n", 1000.0 * static_cast<double>(end.QuadPart - begin.QuadPart) / frequency.QuadPart);
     std::fflush(stdout);
-    PostMessageA(frame, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(s.pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(s.pi.hProcess, 1);
-    CloseHandle(s.pi.hThread);
-    CloseHandle(s.pi.hProcess);
+    CloseAndWait(s, frame);
   }
   return 0;
 }
