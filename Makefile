@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
-.PHONY: all setup native native-asan win32 fuzz test test-native test-win32 run bench dist clean
+.PHONY: all setup native native-asan win32 fuzz fuzz-build fuzz-regress test test-native test-win32 run bench dist clean
 
 all: native win32
 
@@ -21,18 +21,21 @@ win32: setup
 	@cmake --preset win32 >/dev/null
 	@cmake --build --preset win32 -j $(JOBS)
 
-# The parser's libFuzzer target, run briefly under AddressSanitizer. New inputs
-# go to build/fuzz/corpus; the committed seeds in rcscript/fuzz/corpus stay as they are.
+# The libFuzzer targets (parser, INI, scheme, project, BVSCHEME, BMP) under
+# AddressSanitizer. `make fuzz` explores: each target FUZZ_SECONDS from its
+# committed corpus, new inputs in build/fuzz/corpus. `make test` only replays
+# the committed corpora (fuzz-regress), so its result is the same every time.
 FUZZ_SECONDS ?= 20
-fuzz: setup
+FUZZ_TARGETS = parser_fuzz ini_fuzz scheme_file_fuzz project_file_fuzz bvscheme_fuzz bmp_fuzz
+fuzz-build: setup
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target parser_fuzz
-	@mkdir -p build/fuzz/corpus
-	@echo "fuzzing the resource-script parser for $(FUZZ_SECONDS) s"
-	@build/fuzz/bin/parser_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-	  -dict=rcscript/fuzz/rc.dict -artifact_prefix=build/fuzz/ build/fuzz/corpus rcscript/fuzz/corpus \
-	  >build/fuzz/parser_fuzz.log 2>&1 || { tail -40 build/fuzz/parser_fuzz.log; exit 1; }
-	@grep -E '^Done|#[0-9]+.*DONE' build/fuzz/parser_fuzz.log | tail -1
+	@cmake --build --preset fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz: fuzz-build
+	@tools/fuzz explore $(FUZZ_SECONDS)
+
+fuzz-regress: fuzz-build
+	@tools/fuzz regress
 
 test-native: native native-asan
 	ctest --preset native $(CTEST_ARGS)
@@ -42,7 +45,7 @@ test-win32: win32
 	ctest --preset win32 $(CTEST_ARGS)
 
 # Native tests first (fast, sanitized), then everything under Wine; CTest's summary comes last.
-test: native native-asan win32 fuzz
+test: native native-asan win32 fuzz-regress
 	ctest --preset native $(CTEST_ARGS)
 	ctest --preset native-asan $(CTEST_ARGS)
 	ctest --preset win32 $(CTEST_ARGS)
