@@ -1,8 +1,10 @@
 #include "rcscript/defines.h"
 
+#include <array>
 #include <cstring>
 
 #include "base/numbers.h"
+#include "rcscript/c_expression.h"
 #include "rcscript/defines_internal.h"
 #include "rcscript/script_text.h"
 #include "rcscript/tokens.h"
@@ -10,8 +12,6 @@
 namespace {
 
 
-// Letters hash alike in either case: bit 5 of every byte is set before mixing
-// (which makes a few other bytes alike too; names are compared in full anyway).
 // Eight bytes at a time, since most names are longer than that.
 std::uint32_t HashName(std::string_view name) {
   const char* p = name.data();
@@ -21,34 +21,70 @@ std::uint32_t HashName(std::string_view name) {
   for (; i + 8 <= n; i += 8) {
     std::uint64_t w;
     std::memcpy(&w, p + i, 8);
-    h = (h ^ (w | 0x2020202020202020ull)) * 0xFF51AFD7ED558CCDull;
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
   }
   if (i < n) {
     std::uint64_t w = 0;
     std::memcpy(&w, p + i, n - i);
-    // Only the bytes of the name get the case bit; the zero padding stays zero.
-    std::uint64_t mask = 0x2020202020202020ull >> (8 * (8 - (n - i)));
-    h = (h ^ (w | mask)) * 0xFF51AFD7ED558CCDull;
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
   }
   h *= 0xC4CEB9FE1A85EC53ull;
   return static_cast<std::uint32_t>(h >> 32);
 }
 
-// Names are nearly always written the same way each time: compare the bytes
-// first, letters without regard to case only when they differ.
+// Names compare with case, as the preprocessor's do.
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (std::memcmp(a.data(), b.data(), a.size()) == 0 || TokenIs(a, b));
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace
 
-void DefineTable::Add(std::string_view name, std::uint32_t value) {
+void DefineTable::Append(std::string_view name, std::uint32_t value, bool isUnsigned, std::uint8_t state,
+                         std::string_view expression) {
   if (name.size() > kMaxTokenLength) name = name.substr(0, kMaxTokenLength);
-  entries_.push_back(Entry{value, static_cast<std::uint32_t>(names_.size()),
-                           static_cast<std::uint32_t>(name.size()), HashName(name)});
+  entries_.push_back(Entry{value, static_cast<std::uint32_t>(names_.size()), static_cast<std::uint32_t>(name.size()),
+                           HashName(name), static_cast<std::uint32_t>(expression.size()), state, isUnsigned});
   names_.append(name.data(), name.size());
+  names_.append(expression.data(), expression.size());
+}
+
+void DefineTable::Add(std::string_view name, std::uint32_t value) {
+  Append(name, value, value > 0x7FFFFFFFu, kValue, std::string_view());
+}
+
+void DefineTable::AddDefinition(std::string_view name, std::string_view valueText) {
+  // Most values are one literal: read those at once.
+  std::size_t b = 0, e = valueText.size();
+  while (b < e && (valueText[b] == ' ' || valueText[b] == '\t')) ++b;
+  while (e > b && (valueText[e - 1] == ' ' || valueText[e - 1] == '\t' || valueText[e - 1] == '\r')) --e;
+  std::string_view trimmed = valueText.substr(b, e - b);
+  // Plain decimal numbers first: most defines are "#define IDM_X 40001".
+  if (!trimmed.empty() && trimmed.size() <= 9 && trimmed[0] >= '1' && trimmed[0] <= '9') {
+    std::uint32_t v = 0;
+    std::size_t i = 0;
+    for (; i < trimmed.size() && trimmed[i] >= '0' && trimmed[i] <= '9'; ++i) v = v * 10 + (trimmed[i] - '0');
+    if (i == trimmed.size()) {
+      Append(name, v, false, kValue, std::string_view());
+      return;
+    }
+  }
+  if (trimmed.empty()) {
+    Append(name, 0, false, kUnresolved, std::string_view());
+    return;
+  }
+  CValue literal;
+  if (ParseCLiteral(trimmed, &literal)) {
+    Append(name, literal.bits, literal.isUnsigned, kValue, std::string_view());
+    return;
+  }
+  // Values longer than this are no id; keeping them would only cost memory.
+  if (trimmed.size() > 4096) {
+    Append(name, 0, false, kUnresolved, std::string_view());
+    return;
+  }
+  Append(name, 0, false, kExpression, trimmed);
 }
 
 std::size_t DefineTable::Slot(std::string_view name, std::uint32_t hash) const {
@@ -90,19 +126,100 @@ void DefineTable::IndexNewEntries() const {
   indexed_ = entries_.size();
 }
 
-std::uint32_t DefineTable::Find(std::string_view name) const {
-  if (entries_.empty()) return 0;
+std::int64_t DefineTable::IndexOf(std::string_view name) const {
+  if (entries_.empty()) return -1;
   IndexNewEntries();
   if (name.size() > kMaxTokenLength) name = name.substr(0, kMaxTokenLength);
   std::uint64_t s = slots_[Slot(name, HashName(name))];
-  return s == 0 ? 0 : entries_[static_cast<std::uint32_t>(s) - 1].value;
+  return s == 0 ? -1 : static_cast<std::int64_t>(static_cast<std::uint32_t>(s) - 1);
 }
 
-bool DefineTable::Contains(std::string_view name) const {
-  if (entries_.empty()) return false;
-  IndexNewEntries();
-  if (name.size() > kMaxTokenLength) name = name.substr(0, kMaxTokenLength);
-  return slots_[Slot(name, HashName(name))] != 0;
+// The table's names as the expression evaluator sees them.
+class DefineNames final : public ExpressionNames {
+ public:
+  explicit DefineNames(const DefineTable& table) : table_(table) {}
+  Answer Lookup(std::string_view name, CValue* value) override {
+    std::int64_t i = table_.IndexOf(name);
+    if (i < 0) return Answer::kUnknown;
+    const DefineTable::Entry& e = table_.entries_[static_cast<std::size_t>(i)];
+    switch (e.state) {
+      case DefineTable::kValue:
+        *value = CValue{e.value, e.isUnsigned};
+        return Answer::kValue;
+      case DefineTable::kExpression:
+        return Answer::kPending;
+      default:
+        // No value, or one being evaluated further down: a cycle.
+        return Answer::kUnknown;
+    }
+  }
+
+ private:
+  const DefineTable& table_;
+};
+
+void DefineTable::EvaluateEntry(std::uint32_t index) const {
+  // An explicit stack instead of recursion: a define may wait for another
+  // that waits for another, as long a chain as the script likes.
+  DefineNames names(*this);
+  std::vector<std::uint32_t> stack{index};
+  entries_[index].state = kEvaluating;
+  while (!stack.empty()) {
+    Entry& top = entries_[stack.back()];
+    std::string_view text = std::string_view(names_).substr(top.nameOffset + top.nameLength, top.exprLength);
+    ExpressionResult r = EvaluateCExpression(text, names);
+    if (r.status == ExpressionResult::Status::kPending) {
+      std::int64_t wanted = IndexOf(r.pendingName);
+      entries_[static_cast<std::size_t>(wanted)].state = kEvaluating;
+      stack.push_back(static_cast<std::uint32_t>(wanted));
+      continue;
+    }
+    if (r.status == ExpressionResult::Status::kValue) {
+      top.value = r.value.bits;
+      top.isUnsigned = r.value.isUnsigned;
+      top.state = kValue;
+    } else {
+      top.value = 0;
+      top.state = kUnresolved;
+    }
+    stack.pop_back();
+  }
+}
+
+const DefineTable::Entry& DefineTable::Resolved(std::uint32_t index) const {
+  if (entries_[index].state == kExpression) EvaluateEntry(index);
+  return entries_[index];
+}
+
+bool DefineTable::Lookup(std::string_view name, std::uint32_t* value) const {
+  std::int64_t i = IndexOf(name);
+  if (i < 0) return false;
+  const Entry& e = Resolved(static_cast<std::uint32_t>(i));
+  if (e.state != kValue) return false;
+  *value = e.value;
+  return true;
+}
+
+std::uint32_t DefineTable::Find(std::string_view name) const {
+  std::uint32_t value = 0;
+  return Lookup(name, &value) ? value : 0;
+}
+
+bool DefineTable::Contains(std::string_view name) const { return IndexOf(name) >= 0; }
+
+bool DefineTable::Evaluate(std::string_view expression, std::uint32_t* value, bool trailingWords) const {
+  if (!entries_.empty()) IndexNewEntries();
+  DefineNames names(*this);
+  for (;;) {
+    ExpressionResult r = EvaluateCExpression(expression, names, trailingWords);
+    if (r.status == ExpressionResult::Status::kPending) {
+      EvaluateEntry(static_cast<std::uint32_t>(IndexOf(r.pendingName)));
+      continue;
+    }
+    if (r.status != ExpressionResult::Status::kValue) return false;
+    *value = r.value.bits;
+    return true;
+  }
 }
 
 void DefineTable::FindMany(const std::vector<std::string_view>& names, std::vector<std::uint32_t>* values) const {
@@ -120,13 +237,16 @@ void DefineTable::FindMany(const std::vector<std::string_view>& names, std::vect
     if (i + kAhead < names.size()) __builtin_prefetch(&slots_[hashes[i + kAhead] & mask]);
     std::string_view n = names[i].size() > kMaxTokenLength ? names[i].substr(0, kMaxTokenLength) : names[i];
     std::uint64_t s = slots_[Slot(n, hashes[i])];
-    (*values)[i] = s == 0 ? 0 : entries_[static_cast<std::uint32_t>(s) - 1].value;
+    if (s == 0) continue;
+    const Entry& e = Resolved(static_cast<std::uint32_t>(s) - 1);
+    (*values)[i] = e.state == kValue ? e.value : 0;
   }
 }
 
 DefineEntry DefineTable::operator[](std::size_t i) const {
-  const Entry& e = entries_[i];
-  return DefineEntry{e.value, NameOf(e)};
+  if (entries_[i].state == kExpression) IndexNewEntries();
+  const Entry& e = Resolved(static_cast<std::uint32_t>(i));
+  return DefineEntry{e.value, NameOf(e), e.state == kValue};
 }
 
 void DefineTable::reserve(std::size_t entries, std::size_t nameBytes) {
@@ -143,35 +263,122 @@ void DefineTable::clear() {
 
 std::uint32_t FindDefine(const DefineTable& defines, std::string_view name) { return defines.Find(name); }
 
-std::uint32_t DefineValue(std::string_view token) {
-  std::uint32_t value = 0;
-  if (ParseCInteger(token, &value)) return value;
-  return DecimalToInt(token);
+namespace {
+
+// What ReadDefineLine looks for, by byte.
+enum : std::uint8_t { kOther, kLineEnd, kSlash, kNameStart, kNameChar };
+constexpr std::array<std::uint8_t, 256> MakeLineChars() {
+  std::array<std::uint8_t, 256> t{};
+  t['\n'] = t['\r'] = kLineEnd;
+  t['/'] = t['\\'] = kSlash;
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 32] = kNameStart;
+  t['_'] = kNameStart;
+  for (int c = '0'; c <= '9'; ++c) t[c] = kNameChar;
+  return t;
+}
+constexpr std::array<std::uint8_t, 256> kLineChar = MakeLineChars();
+
+}  // namespace
+
+DefineLine ReadDefineLine(std::string_view script, std::size_t afterKeyword) {
+  DefineLine line;
+  const std::size_t size = script.size();
+  std::size_t pos = afterKeyword;
+  // The keyword's token ended at a separator: when that was the line's end,
+  // no name follows on the line.
+  if (pos > 0 && pos <= size && (script[pos - 1] == '\n' || script[pos - 1] == '\r')) {
+    line.end = pos;
+    return line;
+  }
+  const char* data = script.data();
+  while (pos < size && (data[pos] == ' ' || data[pos] == '\t')) ++pos;
+  std::size_t nameStart = pos;
+  // A name as the preprocessor reads one: a letter or "_" first.
+  if (pos < size && kLineChar[static_cast<unsigned char>(data[pos])] == kNameStart) {
+    ++pos;
+    while (pos < size && kLineChar[static_cast<unsigned char>(data[pos])] >= kNameStart) ++pos;
+  }
+  line.name = script.substr(nameStart, pos - nameStart);
+  line.functionLike = pos < size && data[pos] == '(';
+  while (pos < size && (data[pos] == ' ' || data[pos] == '\t')) ++pos;
+  std::size_t valueStart = pos;
+  // Most define lines hold neither a comment nor a continuation: their end is
+  // the first line end, unless a "/" or a "\\" comes first.
+  while (pos < size && kLineChar[static_cast<unsigned char>(data[pos])] != kLineEnd &&
+         kLineChar[static_cast<unsigned char>(data[pos])] != kSlash)
+    ++pos;
+  if (pos >= size || kLineChar[static_cast<unsigned char>(data[pos])] == kLineEnd) {
+    line.value = script.substr(valueStart, pos - valueStart);
+    line.end = pos;
+    return line;
+  }
+  // To the end of the logical line.
+  while (pos < size) {
+    const char c = data[pos];
+    if (c == '\n' || c == '\r') {
+      // A backslash (and blanks after it) before the line end continues the line.
+      std::size_t back = pos;
+      while (back > valueStart && (data[back - 1] == ' ' || data[back - 1] == '\t')) --back;
+      if (back > valueStart && data[back - 1] == '\\') {
+        if (c == '\r' && pos + 1 < size && data[pos + 1] == '\n') ++pos;
+        ++pos;
+        continue;
+      }
+      break;
+    }
+    if (c == '/' && pos + 1 < size && data[pos + 1] == '*') {
+      // A block comment may span lines; the define goes on after it.
+      std::size_t close = script.find("*/", pos + 2);
+      pos = close == std::string_view::npos ? size : close + 2;
+      continue;
+    }
+    ++pos;
+  }
+  line.value = script.substr(valueStart, pos - valueStart);
+  line.end = pos;
+  return line;
+}
+
+bool IsDefineDirective(std::string_view script, const Token& t) {
+  if (t.quoted || !TokenIs(t.text, "#define")) return false;
+  // A directive stands first on its line, after blanks at most.
+  std::size_t at = t.start;
+  while (at > 0 && (script[at - 1] == ' ' || script[at - 1] == '\t')) --at;
+  return at == 0 || script[at - 1] == '\n' || script[at - 1] == '\r';
+}
+
+DefineReader::DefineReader(std::string_view script, DefineTable& defines, const std::string& scriptPath,
+                           const IncludeReader* readFile, IncludeWalk* walk, int depth)
+    : script_(script), defines_(defines), scriptPath_(scriptPath), readFile_(readFile), walk_(walk), depth_(depth) {}
+
+std::size_t DefineReader::Directive(const Token& t) {
+  if (expectFile_) {
+    expectFile_ = false;
+    // Only the quoted form names the project's own headers; <windows.h> and
+    // its kind belong to the compiler and are left alone.
+    if (t.quoted && !t.text.empty()) {
+      ReadIncludedDefines(t.text, scriptPath_, readFile_, defines_, walk_, depth_);
+      return t.next;
+    }
+  }
+  if (t.text.size() < 7 || t.text[0] != '#') return t.next;
+  if (IsDefineDirective(script_, t)) {
+    DefineLine line = ReadDefineLine(script_, t.next);
+    if (!line.name.empty() && !line.functionLike) defines_.AddDefinition(line.name, line.value);
+    return line.end;
+  }
+  if (readFile_ != nullptr && TokenIs(t.text, "#include")) expectFile_ = true;
+  return t.next;
 }
 
 namespace {
 
 void ReadDefinesFrom(std::string_view script, DefineTable& defines, const std::string& scriptPath,
                      const IncludeReader* readFile, IncludeWalk* walk, int depth) {
+  DefineReader reader(script, defines, scriptPath, readFile, walk, depth);
   std::size_t pos = 0;
   while (pos < script.size()) {
-    Token t = NextToken(script, pos);
-    pos = t.next;
-    // Nearly every token is something else: look no further than its start.
-    if (t.text.size() < 7 || t.text[0] != '#') continue;
-    if (TokenIs(t.text, "#define")) {
-      Token name = NextToken(script, pos);
-      Token value = NextToken(script, name.next);
-      defines.Add(name.text, DefineValue(value.text));
-      pos = value.next;
-    } else if (readFile != nullptr && TokenIs(t.text, "#include")) {
-      Token file = NextToken(script, pos);
-      // Only the quoted form names the project's own headers; <windows.h> and
-      // its kind belong to the compiler and are left alone.
-      if (!file.quoted || file.text.empty()) continue;
-      pos = file.next;
-      ReadIncludedDefines(file.text, scriptPath, readFile, defines, walk, depth);
-    }
+    pos = reader.Consumed(NextToken(script, pos));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "rcscript/c_expression.h"
 #include "rcscript/defines_internal.h"
 #include "rcscript/script_text.h"
 #include "rcscript/tokens.h"
@@ -17,10 +18,45 @@ bool IsOpen(std::string_view t) { return TokenIs(t, "BEGIN") || t == "{"; }
 }  // namespace
 
 std::uint32_t ResolveMenuId(std::string_view token, const DefineTable& defines) {
-  if (IsAllDigits(token)) return DecimalToInt(token);
+  // Plain decimal ids are by far the most common; a leading 0 means octal.
+  if (!token.empty() && IsAllDigits(token) && (token.size() == 1 || token[0] != '0')) return DecimalToInt(token);
   std::uint32_t value = 0;
-  if (ParseCInteger(token, &value)) return value;  // 0x65, 101L
-  return defines.empty() ? 0 : defines.Find(token);
+  return defines.Evaluate(token, &value, true) ? value : 0;
+}
+
+std::string_view MenuIdText(std::string_view script, const Token& id) {
+  if (id.quoted || id.text.empty()) return id.text;
+  // The id runs to the next comma outside parentheses, or to the end of the
+  // line, a comment or a quoted text (the next statement on the same line).
+  // A token holds no comma; most ids are one token followed by a comma or
+  // the line's end, and are told at once.
+  const std::size_t size = script.size();
+  const char* data = script.data();
+  int depth = 0;
+  std::size_t end = id.start;
+  while (end < size && !IsSeparator(static_cast<unsigned char>(data[end]))) {
+    const char c = data[end];
+    if (c == '"' || c == ';' || (c == '/' && end + 1 < size && data[end + 1] == '/')) break;
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    ++end;
+  }
+  const std::size_t tokenEnd = end;
+  std::size_t after = end;
+  while (after < size && (data[after] == ' ' || data[after] == '\t')) ++after;
+  if (depth == 0 && (after >= size || data[after] == ',' || data[after] == '\r' || data[after] == '\n'))
+    return script.substr(id.start, tokenEnd - id.start);
+  while (end < size) {
+    const char c = data[end];
+    if (c == '\r' || c == '\n' || c == '"' || c == ';') break;
+    if (c == '/' && end + 1 < size && data[end + 1] == '/') break;
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (c == ',' && depth == 0) break;
+    ++end;
+  }
+  while (end > id.start && (data[end - 1] == ' ' || data[end - 1] == '\t' || data[end - 1] == '\0')) --end;
+  return script.substr(id.start, end - id.start);
 }
 
 namespace {
@@ -82,8 +118,7 @@ class TokenWalk {
   bool More() const { return pos_ < script_.size(); }
   Token Take() {
     Token t = NextToken(script_, pos_);
-    pos_ = t.next;
-    observer_.Consumed(t);
+    pos_ = observer_.Consumed(t);
     return t;
   }
   std::string_view Peek() const { return NextToken(script_, pos_).text; }
@@ -95,9 +130,6 @@ class TokenWalk {
   std::size_t pos_ = 0;
 };
 
-struct NoObserver {
-  void Consumed(const Token&) {}
-};
 
 // Ids are resolved at once (ParseMenus) or later (the one-pass loader); the
 // walk over the statements is the same for both.
@@ -139,84 +171,26 @@ void WalkMenus(std::string_view script, Observer& observer, NodeList& nodes, Add
       // The MENUEX form, POPUP "text", id, ...: read on as for a MENUITEM.
       if (TokenIs(x.text, "SEPARATOR")) continue;
       Token idToken = walk.Take();
-      addItem(x.text, idToken.text, level, true);
+      addItem(x.text, idToken, level, true);
       continue;
     }
 
     Token x = walk.Take();
     if (TokenIs(x.text, "SEPARATOR")) continue;
     Token idToken = walk.Take();
-    addItem(x.text, idToken.text, level, false);
+    addItem(x.text, idToken, level, false);
   }
 }
 
 }  // namespace
 
 void ParseMenus(std::string_view script, const DefineTable& defines, NodeList& nodes) {
-  NoObserver none;
-  WalkMenus(script, none, nodes, [&](std::string_view text, std::string_view idText, std::int32_t level, bool isPopup) {
-    std::uint32_t id = ResolveMenuId(idText, defines);
+  DefineLineSkipper skipper{script};
+  WalkMenus(script, skipper, nodes, [&](std::string_view text, const Token& idToken, std::int32_t level, bool isPopup) {
+    std::uint32_t id = ResolveMenuId(MenuIdText(script, idToken), defines);
     if (id != 0) AddMenuNode(nodes, text, id, level, isPopup);
   });
 }
-
-namespace {
-
-// ReadDefines as a machine fed one token at a time.
-class DefineReader {
- public:
-  DefineReader(DefineTable& defines, const std::string& scriptPath, const IncludeReader* readFile)
-      : defines_(defines), scriptPath_(scriptPath), readFile_(readFile) {
-    if (readFile_) walk_.seen.insert(PathKey(scriptPath));
-  }
-
-  void Consumed(const Token& t) {
-    switch (state_) {
-      case State::kIdle:
-        if (t.text.size() < 7 || t.text[0] != '#') return;
-        if (TokenIs(t.text, "#define")) {
-          state_ = State::kName;
-        } else if (readFile_ && TokenIs(t.text, "#include")) {
-          state_ = State::kFile;
-        }
-        return;
-      case State::kName:
-        name_ = t.text;
-        state_ = State::kValue;
-        return;
-      case State::kValue:
-        defines_.Add(name_, DefineValue(t.text));
-        state_ = State::kIdle;
-        return;
-      case State::kFile:
-        state_ = State::kIdle;
-        if (!t.quoted || t.text.empty()) {
-          Consumed(t);  // not a file name: an ordinary token after all
-          return;
-        }
-        ReadIncludedDefines(t.text, scriptPath_, readFile_, defines_, &walk_, 0);
-        return;
-    }
-  }
-
-  // A #define cut off by the end of the text still counts, with what is missing empty.
-  void Finish() {
-    if (state_ == State::kName) defines_.Add(std::string_view(), 0);
-    if (state_ == State::kValue) defines_.Add(name_, 0);
-    state_ = State::kIdle;
-  }
-
- private:
-  enum class State { kIdle, kName, kValue, kFile };
-  DefineTable& defines_;
-  const std::string& scriptPath_;
-  const IncludeReader* readFile_;
-  IncludeWalk walk_;
-  State state_ = State::kIdle;
-  std::string_view name_;
-};
-
-}  // namespace
 
 void ReadDefinesAndParseMenus(std::string_view script, const std::string& scriptPath, const IncludeReader* readFile,
                               DefineTable& defines, NodeList& nodes) {
@@ -227,28 +201,61 @@ void ReadDefinesAndParseMenus(std::string_view script, const std::string& script
   nodes.reserve(nodes.size() + expected);
   defines.reserve(defines.size() + expected, expected * 16);
 
-  DefineReader reader(defines, scriptPath, readFile);
-  // Entries whose id is a name wait, with id 0, until every define is known.
+  IncludeWalk includes;
+  if (readFile) includes.seen.insert(PathKey(scriptPath));
+  DefineReader reader(script, defines, scriptPath, readFile, &includes, 0);
+  // Entries whose id is a name or an expression wait, with id 0, until every
+  // define is known.
   std::vector<std::size_t> waiting;
   std::vector<std::string_view> waitingNames;
+  std::vector<std::size_t> waitingForExpression;
+  std::vector<std::string_view> expressions;
   std::size_t first = nodes.size();
-  WalkMenus(script, reader, nodes, [&](std::string_view text, std::string_view idText, std::int32_t level, bool isPopup) {
+  WalkMenus(script, reader, nodes, [&](std::string_view text, const Token& idToken, std::int32_t level, bool isPopup) {
+    // Most ids are one word followed directly by a comma or the line's end.
+    std::string_view idText = idToken.text;
+    const std::size_t after = idToken.start + idText.size();
+    const bool oneWord = !idToken.quoted && idText.size() < kMaxTokenLength &&
+                         (after >= script.size() || script[after] == ',' || script[after] == '\r' ||
+                          script[after] == '\n');
+    // A word that starts like a name waits for the table; what is not a name
+    // after all (IDM+1) is evaluated once the table is known.
+    const bool nameLike = oneWord && !idText.empty() && IsIdentifierStart(idText[0]);
+    if (!oneWord || !(nameLike || IsAllDigits(idText))) idText = MenuIdText(script, idToken);
     std::uint32_t id = 0;
-    if (IsAllDigits(idText)) {
+    if (!idText.empty() && IsAllDigits(idText) && (idText.size() == 1 || idText[0] != '0')) {
       id = DecimalToInt(idText);
-    } else if (!ParseCInteger(idText, &id)) {
+    } else if (nameLike || IsIdentifier(idText)) {
       waiting.push_back(nodes.size());
       waitingNames.push_back(idText);
       AddMenuNode(nodes, text, 0, level, isPopup);
       return;
+    } else {
+      CValue literal;
+      if (ParseCLiteral(idText, &literal)) {
+        id = literal.bits;
+      } else {
+        waitingForExpression.push_back(nodes.size());
+        expressions.push_back(idText);
+        AddMenuNode(nodes, text, 0, level, isPopup);
+        return;
+      }
     }
     if (id != 0) AddMenuNode(nodes, text, id, level, isPopup);
   });
-  reader.Finish();
 
   std::vector<std::uint32_t> ids;
   defines.FindMany(waitingNames, &ids);
-  for (std::size_t i = 0; i < waiting.size(); ++i) nodes.SetId(waiting[i], ids[i]);
-  // Names that stood for nothing (or for 0) make no entry, as ParseMenus has it.
-  if (!waiting.empty()) nodes.RemoveZeroIds(first);
+  for (std::size_t i = 0; i < waiting.size(); ++i) {
+    // Names are never found for a word that is no name: it is an expression.
+    if (ids[i] == 0 && !IsIdentifier(waitingNames[i]) && !defines.Evaluate(waitingNames[i], &ids[i], true)) ids[i] = 0;
+    nodes.SetId(waiting[i], ids[i]);
+  }
+  for (std::size_t i = 0; i < waitingForExpression.size(); ++i) {
+    std::uint32_t id = 0;
+    if (!defines.Evaluate(expressions[i], &id, true)) id = 0;
+    nodes.SetId(waitingForExpression[i], id);
+  }
+  // Names and expressions that stood for nothing (or for 0) make no entry, as ParseMenus has it.
+  if (!waiting.empty() || !waitingForExpression.empty()) nodes.RemoveZeroIds(first);
 }

@@ -6,10 +6,17 @@
 
 #include "rcscript/defines.h"
 #include "rcscript/menu_nodes.h"
+#include "rcscript/tokens.h"
 
-// The command id a MENUITEM or POPUP statement gives in this token: digits,
-// a hexadecimal or suffixed C literal, or a defined name; 0 when it is none.
-std::uint32_t ResolveMenuId(std::string_view token, const DefineTable& defines);
+// The command id a MENUITEM or POPUP statement gives in this text: a C
+// integer constant expression (101, 0x65, 010, IDM_NEW, IDM_BASE + 1) whose
+// names are the table's defines, optionally followed by option words; 0 when
+// it is unresolved.
+std::uint32_t ResolveMenuId(std::string_view idText, const DefineTable& defines);
+
+// The text of the id whose first token is id: up to the next comma outside
+// parentheses, or the end of the line, a comment or a quoted text.
+std::string_view MenuIdText(std::string_view script, const Token& id);
 
 // Appends the script's entries to the node list. Call it after ReadDefines on
 // the same text, so that a name may be used before the line that defines it.

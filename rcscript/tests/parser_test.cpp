@@ -52,8 +52,10 @@ TEST(ParseMenus, Statements) {
       {"first example", kFirstExample, "0 P popup IDR_MAIN\n1 P popup File\n2 101 item Open\n2 102 item Exit\n"},
       {"define after use", "M MENU BEGIN MENUITEM \"&New\", IDM_NEW END\n#define IDM_NEW 10002",
        "0 P popup M\n1 10002 item New\n"},
-      {"define before use, other case", "#define idm_new 10002\nM MENU { MENUITEM \"New\", IDM_NEW }",
+      {"define before use", "#define IDM_NEW 10002\nM MENU { MENUITEM \"New\", IDM_NEW }",
        "0 P popup M\n1 10002 item New\n"},
+      {"a name in another case is another name", "#define idm_new 10002\nM MENU { MENUITEM \"New\", IDM_NEW }",
+       "0 P popup M\n"},
       {"undefined name", "M MENU BEGIN MENUITEM \"&New\", IDM_NEW END", "0 P popup M\n"},
       {"undefined name with other defines", "#define X 5\nM MENU BEGIN MENUITEM \"&New\", IDM_NEW END",
        "0 P popup M\n"},
@@ -99,18 +101,20 @@ TEST(ParseMenus, Statements) {
        "0 P popup M\n1 101 item x\n"},
       {"define with suffix", "#define IDM_OPEN 101UL\nM MENU BEGIN MENUITEM \"x\", IDM_OPEN END",
        "0 P popup M\n1 101 item x\n"},
-      {"define value that is no literal keeps the naive reading",
-       "#define IDM_A 1a\nM MENU BEGIN MENUITEM \"x\", IDM_A END", "0 P popup M\n1 59 item x\n"},
+      {"define value that is no expression names no id",
+       "#define IDM_A 1a\nM MENU BEGIN MENUITEM \"x\", IDM_A END", "0 P popup M\n"},
       {"id that is no number nor a name", "M MENU BEGIN MENUITEM \"x\", 0x END", "0 P popup M\n"},
       {"statement cut off at the end", "M MENU BEGIN MENUITEM", "0 P popup M\n"},
       {"define cut off at the end", "M MENU BEGIN MENUITEM \"x\", A END\n#define A", "0 P popup M\n"},
-      // A quoted "#define" is a define too, and a define's name is still a keyword to the menu reader.
+      // A quoted "#define" is a text, and a define's name is still a keyword to the menu reader.
       {"define names read as menu text", "#define MENUITEM 5\nM MENU BEGIN MENUITEM \"#define\", B 7 END",
-       "0 P popup M\n1 7 item #define\n"},
+       "0 P popup M\n"},
       {"popup with an id named SEPARATOR", "M MENUEX BEGIN POPUP SEPARATOR, 5 BEGIN MENUITEM \"x\", 6 END END",
        "0 P popup M\n2 6 item x\n"},
+      // A directive starts a line; elsewhere "#define" is an ordinary word.
       {"define inside a menu statement", "M MENU BEGIN MENUITEM #define, X 9 MENUITEM \"y\", X END",
-       "0 P popup M\n1 9 item #define\n1 9 item y\n"},
+       "0 P popup M\n"},
+      {"indented define", "  \t#define X 9\nM MENU BEGIN MENUITEM \"y\", X END", "0 P popup M\n1 9 item y\n"},
       {"popup cut off at the end", "M MENU BEGIN POPUP", "0 P popup M\n"},
       {"keywords in any case", "m Menu begin popup \"p\" Begin menuitem \"x\", 1 menuItem separator End end\n"
        "n menuex discardable { pOpUp \"q\", 2 { MenuItem \"y\", 3 } }",
@@ -163,17 +167,18 @@ TEST(ParseMenus, LongTextsAndNamesAreCut) {
 
 TEST(ReadDefines, TableInScriptOrder) {
   DefineTable defines;
-  ReadDefines("#define A 1\n#define B 0x10 // comment\n\"#define C 3\"\n/* #define D 4 */\n#define a 5\n#define",
+  ReadDefines("#define A 1\n#define B 0x10 // comment\n\"#define C 3\"\n/* #define D 4 */\n#define a 5\n"
+              "#define A 6\n#define",
               defines);
-  ASSERT_EQ(defines.size(), 4u);
+  ASSERT_EQ(defines.size(), 4u);  // a bare #define at the end names nothing
   EXPECT_EQ(defines[0].name, "A");
   EXPECT_EQ(defines[1].name, "B");
   EXPECT_EQ(defines[1].value, 16u);
   EXPECT_EQ(defines[2].name, "a");
-  EXPECT_EQ(defines[3].name, "");  // a bare #define at the end
-  EXPECT_EQ(FindDefine(defines, "A"), 1u);
-  EXPECT_EQ(FindDefine(defines, "a"), 1u);  // the first wins, without regard to case
-  EXPECT_EQ(FindDefine(defines, "b"), 16u);
+  EXPECT_EQ(defines[3].value, 6u);
+  EXPECT_EQ(FindDefine(defines, "A"), 1u);  // the first wins
+  EXPECT_EQ(FindDefine(defines, "a"), 5u);  // names compare with case
+  EXPECT_EQ(FindDefine(defines, "b"), 0u);
   EXPECT_EQ(FindDefine(defines, "C"), 0u);
   EXPECT_EQ(FindDefine(defines, "D"), 0u);
   EXPECT_EQ(FindDefine(DefineTable(), "A"), 0u);
@@ -187,13 +192,13 @@ TEST(ReadDefines, ManyDefinesStayFindable) {
   DefineTable defines;
   ReadDefines(script, defines);
   ASSERT_EQ(defines.size(), 5001u);
-  for (int i = 0; i < 5000; i += 7) EXPECT_EQ(defines.Find("id_" + std::to_string(i)), std::uint32_t(i + 1));
+  for (int i = 0; i < 5000; i += 7) EXPECT_EQ(defines.Find("ID_" + std::to_string(i)), std::uint32_t(i + 1));
   EXPECT_EQ(defines.Find("ID_7"), 8u);
   EXPECT_EQ(defines.Find("ID_5000"), 0u);
   EXPECT_EQ(defines[5000].value, 999u);
 
   // Many look-ups at once give what one look-up at a time gives.
-  std::vector<std::string> names = {"ID_7", "id_4999", "nope", "", std::string(200, 'x'), "ID_0"};
+  std::vector<std::string> names = {"ID_7", "ID_4999", "id_4999", "", std::string(200, 'x'), "ID_0"};
   std::vector<std::string_view> views(names.begin(), names.end());
   std::vector<std::uint32_t> values;
   defines.FindMany(views, &values);
@@ -204,7 +209,7 @@ TEST(ReadDefines, ManyDefinesStayFindable) {
 
   // Entries added after a look-up are found too.
   defines.Add("LATE", 77);
-  EXPECT_EQ(defines.Find("late"), 77u);
+  EXPECT_EQ(defines.Find("LATE"), 77u);
   defines.clear();
   EXPECT_EQ(defines.Find("LATE"), 0u);
   EXPECT_TRUE(defines.empty());
