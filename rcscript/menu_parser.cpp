@@ -111,6 +111,9 @@ namespace {
 // The scanner as the menu parser walks it. The parser consumes the tokens of
 // the text one after the other (and looks ahead without consuming); Observer
 // sees every consumed token once, in order, as ReadDefines would.
+// A comment gives an empty token that is not quoted; so does the end of the text.
+inline bool IsComment(const Token& t) { return t.text.empty() && !t.quoted && t.start < t.next; }
+
 template <typename Observer>
 class TokenWalk {
  public:
@@ -121,7 +124,18 @@ class TokenWalk {
     pos_ = observer_.Consumed(t);
     return t;
   }
-  std::string_view Peek() const { return NextToken(script_, pos_).text; }
+  // The next token that is no comment, without consuming it.
+  std::string_view Peek() const {
+    Token t = NextToken(script_, pos_);
+    while (IsComment(t)) t = NextToken(script_, t.next);
+    return t.text;
+  }
+  // The next token that is no comment; the comments before it are consumed.
+  Token TakePastComments() {
+    Token t = Take();
+    while (IsComment(t)) t = Take();
+    return t;
+  }
   std::size_t pos() const { return pos_; }
 
  private:
@@ -162,7 +176,7 @@ void WalkMenus(std::string_view script, Observer& observer, NodeList& nodes, Add
     }
 
     if (keyword == Keyword::kPopup) {
-      Token x = walk.Take();
+      Token x = walk.TakePastComments();
       // Y, the token after the text, is looked at without being consumed.
       if (IsOpen(walk.Peek())) {
         AddMenuNode(nodes, x.text, POPUP_ID, level, true);
@@ -170,14 +184,14 @@ void WalkMenus(std::string_view script, Observer& observer, NodeList& nodes, Add
       }
       // The MENUEX form, POPUP "text", id, ...: read on as for a MENUITEM.
       if (TokenIs(x.text, "SEPARATOR")) continue;
-      Token idToken = walk.Take();
+      Token idToken = walk.TakePastComments();
       addItem(x.text, idToken, level, true);
       continue;
     }
 
-    Token x = walk.Take();
+    Token x = walk.TakePastComments();
     if (TokenIs(x.text, "SEPARATOR")) continue;
-    Token idToken = walk.Take();
+    Token idToken = walk.TakePastComments();
     addItem(x.text, idToken, level, false);
   }
 }

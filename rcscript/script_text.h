@@ -5,11 +5,17 @@
 #include <string>
 #include <string_view>
 
-// The text of a script file: a UTF-16LE file (one that starts with the byte
-// order mark FF FE, as current Windows resource editors save) is converted to
-// 8-bit Windows-1252 text, characters it lacks becoming '?'; a UTF-8 byte order
-// mark is dropped; any other file is taken byte for byte.
+// The text of a script file, as 8-bit text (NarrowText): a UTF-16 file (one
+// that starts with a byte order mark, as current Windows resource editors
+// save), a UTF-8 file with a byte order mark, and the part of a file after
+// "#pragma code_page(65001)" are converted; any other text is taken byte for
+// byte.
 std::string ScriptTextFromBytes(std::string bytes);
+
+// Characters of the basic plane as 8-bit text: on Windows in the system's
+// code page (WideCharToMultiByte with CP_ACP), elsewhere in Windows-1252;
+// characters the code page lacks become '?'.
+std::string NarrowText(const std::u16string& units);
 
 // The folder part of a path ("" when it has none), without the last separator.
 std::string FolderOf(const std::string& path);

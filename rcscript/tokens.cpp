@@ -20,8 +20,17 @@ std::string CleanMenuText(std::string_view token) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < token.size() && n < kMaxTokenLength; ++i) {
     char c = token[i];
-    if (c == '\\' && i + 1 < token.size() && token[i + 1] == 't') break;
-    if (c != '&') text[n++] = c;
+    // "\t" and rc's right-align mark "\a" start the accelerator column.
+    if (c == '\\' && i + 1 < token.size() && (token[i + 1] == 't' || token[i + 1] == 'a')) break;
+    if (c == '&') {
+      // "&&" is a literal ampersand; a single one marks the access key.
+      if (i + 1 < token.size() && token[i + 1] == '&') {
+        text[n++] = '&';
+        ++i;
+      }
+      continue;
+    }
+    text[n++] = c;
   }
   return std::string(text, n);
 }

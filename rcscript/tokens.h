@@ -34,8 +34,9 @@ inline bool TokenIs(std::string_view token, std::string_view keyword);
 // nothing but separators stands before it.
 std::string_view WordBefore(std::string_view script, std::size_t keywordStart);
 
-// A menu text as the tree shows it: every '&' dropped, cut at the "\t" that
-// introduces the accelerator text.
+// A menu text as the tree shows it: an access-key '&' dropped, "&&" shown as
+// one '&', cut at the "\t" (or rc's right-align "\a") that introduces the
+// accelerator text.
 std::string CleanMenuText(std::string_view token);
 
 // ---------------------------------------------------------------------------

@@ -64,7 +64,7 @@ TEST_F(CliTest, MenusTsvOneLinePerEntry) {
             "0\t16777215\t1\t0\tIDR_MAIN\n"
             "1\t16777215\t1\t0\tFile\n"
             "2\t101\t0\t1\tOpen\n"
-            "2\t102\t0\t1\tFish  Chips\n"
+            "2\t102\t0\t1\tFish & Chips\n"
             "1\t200\t0\t0\tAbout\n"
             "0\t16777215\t1\t0\tIDR_EX\n"
             "1\t300\t1\t0\tTools\n"
@@ -82,16 +82,16 @@ TEST_F(CliTest, MenusTreeShowsIdsAndImages) {
   std::string nl = kTextNewline;
   // Texts padded to the longest indented text plus two, ids right-aligned in eight columns.
   std::string expected = std::string("Menu Items") + nl +
-                         "  IDR_MAIN                   menu" + nl +
-                         "    File                     popup" + nl +
-                         "      Open              101  images" + nl +
-                         "      Fish  Chips       102  images" + nl +
-                         "    About               200" + nl +
-                         "  IDR_EX                     menu" + nl +
-                         "    Tools               300  popup" + nl +
-                         "      Macros            310  popup, images" + nl +
-                         "        Record          311  images" + nl +
-                         "      Open again        101  images" + nl;
+                         "  IDR_MAIN                    menu" + nl +
+                         "    File                      popup" + nl +
+                         "      Open               101  images" + nl +
+                         "      Fish & Chips       102  images" + nl +
+                         "    About                200" + nl +
+                         "  IDR_EX                      menu" + nl +
+                         "    Tools                300  popup" + nl +
+                         "      Macros             310  popup, images" + nl +
+                         "        Record           311  images" + nl +
+                         "      Open again         101  images" + nl;
   EXPECT_EQ(r.out, expected);
 }
 

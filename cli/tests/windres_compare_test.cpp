@@ -49,12 +49,21 @@ std::vector<TsvEntry> ParseTsv(const std::string& tsv) {
   return entries;
 }
 
-// A compiled text as the tree shows it: no '&', nothing from the tab on.
+// A compiled text as the tree shows it: "&&" as one '&', no other '&',
+// nothing from the tab (or the right-align mark, compiled as 8) on.
 std::string Cleaned(const std::string& compiled) {
   std::string out;
-  for (char c : compiled) {
-    if (c == '\t') break;
-    if (c != '&') out.push_back(c);
+  for (std::size_t i = 0; i < compiled.size(); ++i) {
+    char c = compiled[i];
+    if (c == '\t' || c == '\b') break;
+    if (c == '&') {
+      if (i + 1 < compiled.size() && compiled[i + 1] == '&') {
+        out.push_back('&');
+        ++i;
+      }
+      continue;
+    }
+    out.push_back(c);
   }
   return out;
 }
@@ -69,7 +78,7 @@ std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 struct Fixture {
   const char* path;
-  bool utf16;     // windres reads 8-bit text only: give it the script converted by iconv
+  bool utf16;     // windres reads no UTF-16: give it the script converted to UTF-8 by iconv
   int unresolved; // command items windres compiles whose ids we cannot know
 };
 
@@ -79,8 +88,10 @@ void Compare(const Fixture& fx) {
   fs::path script = fx.path;
   fs::path forWindres = script;
   if (fx.utf16) {
+    // The same text in UTF-8, declared so.
     forWindres = dir / "converted.rc";
-    std::string cmd = "iconv -f UTF-16 -t WINDOWS-1252 " + Quote(script.string()) + " > " + Quote(forWindres.string());
+    std::string cmd = "{ printf '#pragma code_page(65001)\\n'; iconv -f UTF-16 -t UTF-8 " + Quote(script.string()) +
+                      "; } > " + Quote(forWindres.string());
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
   fs::path res = dir / "out.res";
@@ -159,3 +170,11 @@ TEST(WindresCompare, ExtendedMenus) { Compare({BRISVEL_COMPARE_DATA "/extended.r
 TEST(WindresCompare, Utf16Script) { Compare({BRISVEL_COMPARE_DATA "/unicode.rc", true, 0}); }
 // The example application: ids from resource.h, one id (IDCANCEL) from windows.h.
 TEST(WindresCompare, ExampleApplication) { Compare({BRISVEL_EXAMPLES "/app/app.rc", false, 1}); }
+// Ids written as expressions in a header, indented defines, forward
+// references, \a and && in texts, comments before BEGIN; one id from windows.h.
+TEST(WindresCompare, IdsAsExpressions) { Compare({BRISVEL_COMPARE_DATA "/expressions/res/app.rc", false, 1}); }
+// A translation in UTF-8 (#pragma code_page) whose ids come from a header two folders up.
+TEST(WindresCompare, LanguageFileWithHeaderTwoFoldersUp) {
+  Compare({BRISVEL_COMPARE_DATA "/expressions/res/lang/fr/app_fr.rc", false, 0});
+}
+TEST(WindresCompare, ChineseUtf16Script) { Compare({BRISVEL_COMPARE_DATA "/chinese.rc", true, 0}); }

@@ -121,6 +121,13 @@ TEST(ParseMenus, Statements) {
        "0 P popup m\n1 P popup p\n2 1 item x\n0 P popup n\n1 2 popup q\n2 3 item y\n"},
       {"near-keywords are ordinary words", "M MENU BEGIN MENUITEMS \"a\", 1 POPUPS \"b\" BEGINS MENUITEM \"c\", 2 ENDS END",
        "0 P popup M\n1 2 item c\n"},
+      {"comments between MENU and BEGIN and after a popup's text",
+       "M MENU // the main menu\nBEGIN POPUP \"&File\" /* file */ ; more\n BEGIN MENUITEM \"a\", /* id */ 1 END END\n"
+       "N MENUEX /* ex */ { POPUP \"p\", 2 // popup\n { } }",
+       "0 P popup M\n1 P popup File\n2 1 item a\n0 P popup N\n1 2 popup p\n"},
+      {"right-align mark and literal ampersands",
+       "M MENU BEGIN MENUITEM \"&Run...\\aCtrl+R\", 1 MENUITEM \"Fish && Chips\", 2 END",
+       "0 P popup M\n1 1 item Run...\n1 2 item Fish & Chips\n"},
       {"no menus", "S STRINGTABLE BEGIN 1 \"MENUITEM\" END", ""},
       {"empty", "", ""},
   };
@@ -310,6 +317,22 @@ TEST(ScriptText, ByteOrderMarks) {
   EXPECT_EQ(ScriptTextFromBytes("\xFF"), "\xFF");
   EXPECT_EQ(ScriptTextFromBytes("\xFF\xFE"), "");
   EXPECT_EQ(ScriptTextFromBytes(""), "");
+}
+
+TEST(ScriptText, Utf8AndCodePages) {
+  // "Caf\u00e9 \u20ac \u4e2d" in UTF-8 after a byte order mark.
+  EXPECT_EQ(ScriptTextFromBytes("\xEF\xBB\xBF" "Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD"), "Caf\xE9 \x80 ?");
+  // Bytes that are no UTF-8, and characters beyond the basic plane, are one '?' each.
+  EXPECT_EQ(ScriptTextFromBytes("\xEF\xBB\xBF" "a\xFF" "b\xC3\xF0\x9F\x98\x80"), "a?b??");
+  // A pragma makes the rest of the file UTF-8; before it, and after one that
+  // names another code page, the bytes stand as they are.
+  const std::string mixed =
+      "\xE9 one\r\n  #pragma code_page(65001)\r\n\xC3\xA9 two\n#pragma code_page(1252)\n\xE9 three";
+  EXPECT_EQ(ScriptTextFromBytes(mixed),
+            "\xE9 one\r\n  #pragma code_page(65001)\r\n\xE9 two\n#pragma code_page(1252)\n\xE9 three");
+  EXPECT_EQ(ScriptTextFromBytes("// code_page(65001)\n\xC3\xA9"), "// code_page(65001)\n\xC3\xA9");
+  // UTF-16 big-endian.
+  EXPECT_EQ(ScriptTextFromBytes(std::string("\xFE\xFF\x00M\x00\xE9\x4E\x2D", 8)), "M\xE9?");
 }
 
 TEST(ScriptText, IncludePaths) {

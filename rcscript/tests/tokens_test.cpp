@@ -119,7 +119,11 @@ TEST(CleanMenuText, DropsAmpersandsAndAccelerator) {
     const char* text;
   } cases[] = {
       {"&Open...\\tCtrl+O", "Open..."},
-      {"Fish && Chips", "Fish  Chips"},
+      {"&Run...\\aCtrl+R", "Run..."},  // rc's right-align mark
+      {"Fish && Chips", "Fish & Chips"},
+      {"3 letters && bills.txt", "3 letters & bills.txt"},
+      {"&&&x &&&& y&", "&x && y"},
+      {"Bell\\A", "Bell\\A"},
       {"E&xit", "Exit"},
       {"Tab\\Tab", "Tab\\Tab"},  // only a backslash before a lowercase t cuts
       {"Big\\T", "Big\\T"},
