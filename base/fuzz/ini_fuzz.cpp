@@ -98,7 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string back(value.size(), '\0');
     if (!edited.ReadStruct(section, key, back.data(), back.size()) || back != value) __builtin_trap();
   }
+  // A delete removes the first line of the key, as the platform's does; a
+  // second line of the same name then shows through.
+  int lines = 0;
+  for (const IniSectionLine& line : edited.ReadSection(section)) lines += SameNameAnyCase(line.key, key) ? 1 : 0;
   edited.DeleteKey(section, key);
-  if (edited.RawValue(section, key)) __builtin_trap();
+  if (lines == 1 && edited.RawValue(section, key)) __builtin_trap();
   return 0;
 }
