@@ -38,7 +38,11 @@ FrameState g_state;
 
 HMENU BuildMenu() {
   HMENU file = CreatePopupMenu();
-  AppendMenuA(file, MF_STRING, kCmdNewWindow, "&New window\tCtrl+N");
+  // Wine's popup layout starts the shortcut column right where the widest
+  // item text ends, without the spacing Windows leaves, so "New window"
+  // (the widest text here) touched its shortcut. Two blanks before the tab
+  // give that spacing; on Windows they only widen the text column a little.
+  AppendMenuA(file, MF_STRING, kCmdNewWindow, "&New window  \tCtrl+N");
   AppendMenuA(file, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(file, MF_STRING, kCmdExit, "E&xit");
   HMENU view = CreatePopupMenu();
