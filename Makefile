@@ -50,8 +50,10 @@ test: native native-asan win32 fuzz-regress
 	ctest --preset native-asan $(CTEST_ARGS)
 	ctest --preset win32 $(CTEST_ARGS)
 
+# The editor on the demo project: in Wine's virtual desktop when there is a
+# display, otherwise on a private one, where it leaves a screenshot.
 run: win32
-	tools/wine-run build/win32/bin/brisvel-cli.exe menus examples/app/app.rc
+	tools/run-editor
 
 bench: setup win32
 	@cmake --preset bench >/dev/null
