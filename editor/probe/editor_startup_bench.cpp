@@ -63,7 +63,7 @@ int main() {
     std::printf("start-up: cannot start %s or %s\n", editor.c_str(), floor.c_str());
     return 1;
   }
-  constexpr int kRuns = 9;
+  constexpr int kRuns = 15;
   std::vector<double> editorTimes, floorTimes;
   for (int i = 0; i < kRuns; ++i) {
     floorTimes.push_back(StartOnce(floor));
@@ -77,6 +77,9 @@ int main() {
   std::printf("  minimal MDI frame  %7.1f ms (min %.1f, max %.1f)\n", f,
               *std::min_element(floorTimes.begin(), floorTimes.end()),
               *std::max_element(floorTimes.begin(), floorTimes.end()));
-  std::printf("  ratio %.2f (goal: at most 1.5)\n", f > 0 ? e / f : 0.0);
+  const double eMin = *std::min_element(editorTimes.begin(), editorTimes.end());
+  const double fMin = *std::min_element(floorTimes.begin(), floorTimes.end());
+  std::printf("  ratio %.2f of the medians, %.2f of the fastest starts (goal: at most 1.5)\n", f > 0 ? e / f : 0.0,
+              fMin > 0 ? eMin / fMin : 0.0);
   return 0;
 }
