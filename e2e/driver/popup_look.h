@@ -1,0 +1,28 @@
+// Reading a popup menu off the screen: where its highlighted item lies and
+// what colours it was painted in.
+#pragma once
+
+#include <windows.h>
+
+#include "screen_shot.h"
+
+namespace e2e {
+
+struct HighlightedRow {
+  bool found = false;
+  RECT rect{};  // screen rectangle of the painted highlight
+};
+
+// The highlighted item of the popup window at `popup` (screen rectangle): the
+// band of rows, inside the popup's border, whose middle pixel differs from
+// `background`. Only the first band from the top is taken.
+HighlightedRow FindHighlightedRow(const ScreenShot& shot, const RECT& popup, COLORREF background);
+
+// Leftmost and rightmost pixel of a row from `x0` to `x1` (excluded) whose
+// colour is not `skip`.
+struct RowEnds {
+  COLORREF left = CLR_INVALID, right = CLR_INVALID;
+};
+RowEnds EndsOfRow(const ScreenShot& shot, int y, int x0, int x1);
+
+}  // namespace e2e
