@@ -27,11 +27,4 @@ HighlightedRow FindHighlightedRow(const ScreenShot& shot, const RECT& popup, COL
   return row;
 }
 
-RowEnds EndsOfRow(const ScreenShot& shot, int y, int x0, int x1) {
-  RowEnds ends;
-  ends.left = shot.At(x0, y);
-  ends.right = shot.At(x1 - 1, y);
-  return ends;
-}
-
 }  // namespace e2e

@@ -18,11 +18,4 @@ struct HighlightedRow {
 // `background`. Only the first band from the top is taken.
 HighlightedRow FindHighlightedRow(const ScreenShot& shot, const RECT& popup, COLORREF background);
 
-// Leftmost and rightmost pixel of a row from `x0` to `x1` (excluded) whose
-// colour is not `skip`.
-struct RowEnds {
-  COLORREF left = CLR_INVALID, right = CLR_INVALID;
-};
-RowEnds EndsOfRow(const ScreenShot& shot, int y, int x0, int x1);
-
 }  // namespace e2e
