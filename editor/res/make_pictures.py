@@ -330,11 +330,15 @@ def brush(c, x, y, s):
             c.rect(x + px, y + py, x + px + 1, y + py + 1, fill=BLUE)
 
 
-def ring_arrow(c, x, y, s, col, edge, light, centre=True):
+def ring_arrow(c, x, y, s, col, edge, light, centre=True, geometry=None):
     """A round arrow that turns clockwise, its head at the top pointing right,
-    round the four colours of a scheme: reset colours."""
+    round the four colours of a scheme: reset colours. geometry = (cx, cy,
+    inner radius, outer radius, half width of the head) draws a smaller one."""
     import math
-    if s == 16:
+    if geometry:
+        cx, cy, rin, rout, hw = geometry
+        n = 2
+    elif s == 16:
         cx, cy, rin, rout, hw, n = 7.5, 8.0, 3.8, 5.9, 2.9, 2
     else:
         cx, cy, rin, rout, hw, n = 11.5, 12.0, 5.8, 8.9, 4.2, 3
@@ -378,32 +382,49 @@ def circling_arrows(c, x, y, s):
     ring_arrow(c, x, y, s, GREEN, GREEN_EDGE, GREEN_LIGHT)
 
 
-def restore_defaults(c, x, y, s):
-    """A page with an arrow bending back to it: back to the defaults."""
+def paint_mask(c, mask, col, edge, light=None):
+    """Paints the pixels set in an 'L' mask the size of the canvas in col, with
+    a one-pixel rim in edge around them; light, when given, on the top row of
+    each column."""
+    inside = {(x, y) for y in range(c.h) for x in range(c.w) if mask.getpixel((x, y))}
+    for (x, y) in inside:
+        for ox, oy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            q = (x + ox, y + oy)
+            if q not in inside:
+                c.px(q[0], q[1], edge)
+    for (x, y) in inside:
+        top = (x, y - 1) not in inside
+        c.px(x, y, light if (light and top) else col)
+
+
+def undo_arrow(c, x, y, s):
+    """An arrow that comes round from below and points back to the left."""
+    mask = Image.new("L", (c.w, c.h), 0)
+    d = ImageDraw.Draw(mask)
     if s == 16:
-        x0, y0, x1, y1 = x + 6, y + 1, x + 14, y + 12
-        c.poly([(x0, y0), (x1 - 3, y0), (x1, y0 + 3), (x1, y1), (x0, y1)], fill=PAPER, edge=PAPER_EDGE)
-        for ly in (5, 7, 9):
-            c.line([(x0 + 2, y + ly), (x1 - 2, y + ly)], (150, 160, 176))
-        # arrow: from right bottom around to the left, pointing up
-        c.line([(x + 3, y + 14), (x + 11, y + 14)], BLUE_DARK)
-        c.line([(x + 3, y + 13), (x + 10, y + 13)], BLUE)
-        c.line([(x + 2, y + 7), (x + 2, y + 12)], BLUE)
-        c.line([(x + 1, y + 8), (x + 1, y + 13)], BLUE_DARK)
-        c.px(x + 2, y + 13, BLUE)
-        c.poly([(x, y + 8), (x + 2, y + 5), (x + 4, y + 8)], fill=BLUE, edge=BLUE_DARK)
+        cx, cy, r, w, hw, tip, tail = 6, 10, 4, 2, 3, 2, 4
     else:
-        x0, y0, x1, y1 = x + 9, y + 2, x + 21, y + 18
-        c.poly([(x0, y0), (x1 - 4, y0), (x1, y0 + 4), (x1, y1), (x0, y1)], fill=PAPER, edge=PAPER_EDGE)
-        c.poly([(x1 - 4, y0), (x1 - 4, y0 + 4), (x1, y0 + 4)], fill=PAPER_SHADE, edge=PAPER_EDGE)
-        for ly in (8, 11, 14):
-            c.line([(x0 + 2, y + ly), (x1 - 3, y + ly)], (150, 160, 176))
-        c.rect(x + 4, y + 19, x + 17, y + 22, fill=BLUE_DARK)
-        c.rect(x + 5, y + 20, x + 16, y + 21, fill=BLUE)
-        c.rect(x + 2, y + 10, x + 5, y + 22, fill=BLUE_DARK)
-        c.rect(x + 3, y + 10, x + 4, y + 21, fill=BLUE)
-        c.poly([(x, y + 11), (x + 3, y + 6), (x + 4, y + 6), (x + 7, y + 11)], fill=BLUE, edge=BLUE_DARK)
-        c.line([(x + 3, y + 10), (x + 4, y + 10)], BLUE)
+        cx, cy, r, w, hw, tip, tail = 9, 14, 6, 3, 4, 3, 6
+    d.arc([x + cx - r, y + cy - r, x + cx + r, y + cy + r], 270, 90, fill=255, width=w)
+    top = cy - r + (w - 1) / 2
+    d.polygon([(x + cx, round(y + top - hw)), (x + cx, round(y + top + hw)), (x + tip, round(y + top))], fill=255)
+    d.rectangle([x + tail, y + cy + r - w + 1, x + cx, y + cy + r], fill=255)
+    paint_mask(c, mask, BLUE, BLUE_DARK, BLUE_LIGHT)
+
+
+def restore_defaults(c, x, y, s):
+    """A page and an arrow turning back to it: back to the defaults."""
+    if s == 16:
+        x0, y0, x1, y1, f = x + 5, y + 0, x + 14, y + 12, 3
+        lines = (4, 6, 8, 10)
+    else:
+        x0, y0, x1, y1, f = x + 8, y + 1, x + 21, y + 19, 4
+        lines = (6, 9, 12, 15)
+    c.poly([(x0, y0), (x1 - f, y0), (x1, y0 + f), (x1, y1), (x0, y1)], fill=PAPER, edge=PAPER_EDGE)
+    c.poly([(x1 - f, y0), (x1 - f, y0 + f), (x1, y0 + f)], fill=PAPER_SHADE, edge=PAPER_EDGE)
+    for ly in lines:
+        c.line([(x0 + 2, y + ly), (x1 - 2, y + ly)], (150, 160, 176))
+    undo_arrow(c, x, y, s)
 
 
 def gear(c, x, y, s):
@@ -609,11 +630,10 @@ def scheme_card(c, x, y, s, mark=None):
     elif mark == "cross":
         minus_sign(c, x + 8, y + 11, 7, 2)
     elif mark == "strip":
-        # a strip of three images over the card, and a pencil
-        c.rect(x + 4, y + 8, x + 15, y + 13, fill=PAPER, edge=INK)
+        # a new strip of three images laid over the card
+        c.rect(x + 4, y + 9, x + 15, y + 14, fill=PAPER, edge=INK)
         for i, col in enumerate((RED, GREEN, SUN)):
-            c.rect(x + 5 + i * 4, y + 9, x + 6 + i * 4, y + 12, fill=col)
-            c.px(x + 7 + i * 4, y + 10, col)
+            c.rect(x + 5 + i * 4 - (1 if i else 0) + (1 if i else 0), y + 10, x + 6 + i * 4 + (0 if i < 2 else 0), y + 13, fill=col)
 
 
 def pencil_strip(c, x, y, s):
@@ -960,6 +980,33 @@ def icon_picture(n, variant):
     return img.resize((n, n), Image.LANCZOS)
 
 
+def icon_small(variant):
+    """The product's sign drawn pixel by pixel at 16 x 16, where a scaled-down
+    picture would blur: popup, image column, highlighted item, brush."""
+    c = Canvas(16, 16)
+    c.rect(0, 0, 12, 14, fill=PAPER, edge=(70, 82, 110))
+    c.rect(1, 1, 4, 13, fill=(214, 222, 236))
+    hi = ((44, 94, 200), (140, 190, 250)) if variant == 1 else ((200, 60, 50), (250, 190, 90))
+    c.hgrad(1, 5, 11, 8, hi[0], hi[1])
+    c.rect(1, 5, 11, 8, edge=(24, 58, 128) if variant == 1 else (130, 30, 20))
+    for (yy, col) in ((2, RED), (6, SUN), (10, GREEN)):
+        c.rect(2, yy, 3, yy + 1, fill=col)
+    c.line([(6, 3), (10, 3)], (70, 76, 90))
+    c.line([(6, 7), (9, 7)], PAPER)
+    c.line([(6, 11), (10, 11)], (70, 76, 90))
+    # the brush, from the top right down to its tip at the lower left
+    c.line([(15, 6), (12, 9)], WOOD_EDGE)
+    c.line([(14, 6), (11, 9)], WOOD)
+    c.line([(15, 7), (12, 10)], WOOD_EDGE)
+    c.rect(10, 10, 11, 11, fill=STEEL)
+    c.px(11, 9, STEEL_EDGE)
+    c.px(12, 10, STEEL_EDGE)
+    tip = RED if variant == 1 else BLUE
+    tip_edge = RED_EDGE if variant == 1 else BLUE_DARK
+    c.poly([(9, 11), (10, 12), (8, 15), (6, 15), (7, 13)], fill=tip, edge=tip_edge)
+    return c.img
+
+
 def write_ico(path, images):
     """An .ico of 32-bit images (BGRA, bottom-up) with their AND masks."""
     entries, blobs = [], []
@@ -1013,8 +1060,8 @@ def build():
              106: (368, 16), 107: (684, 59), 108: (192, 32), 109: (48, 18), 110: (32, 32)}
     for k, im in out.items():
         assert im.size == sizes[k], (k, im.size)
-    icons = {1: [icon_picture(n, 1) for n in (16, 32, 48)],
-             2: [icon_picture(n, 2) for n in (16, 32, 48)]}
+    icons = {1: [icon_small(1)] + [icon_picture(n, 1) for n in (32, 48)],
+             2: [icon_small(2)] + [icon_picture(n, 2) for n in (32, 48)]}
     return out, icons
 
 
