@@ -11,3 +11,8 @@ void ClearPreview() {}
 void BuildColorSwatches() {}
 void AddColorButtons() {}
 void RunOptionsDialog() {}
+// Called by ApplyScheme (branch editor-projects).
+void ClearSettingsPane() {}
+void AddShapeButtons() {}
+void AddFillButtons() {}
+void CheckSchemeButtons() {}

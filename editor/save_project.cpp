@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/frame_state.h"
+#include "editor/project_panes.h"
 #include "editor/shell.h"
 #include "editor/ui_seam.h"
 #include "scheme/output_script.h"
@@ -28,6 +29,7 @@ bool SaveProject() {
             MB_OK | MB_ICONWARNING);
     return false;
   }
+  if (!CurrentSchemeFileWritable()) return false;
   const FileWriteResult schemeWritten = WriteSchemeFile(d.project, d.scheme, d.outputText);
   SetWindowTextA(Frame().hwndOutput, d.outputText.c_str());
   if (!schemeWritten.ok) {

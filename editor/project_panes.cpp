@@ -1,0 +1,102 @@
+#include "editor/project_panes.h"
+
+#include <memory>
+
+#include "editor/core/scheme_file_names.h"
+#include "editor/frame_state.h"
+#include "editor/res/resource_ids.h"
+#include "editor/shell.h"
+#include "editor/ui_seam.h"
+
+void ShowOutputText() {
+  const HWND output = Frame().hwndOutput;
+  // An edit control keeps 32767 characters unless told otherwise; the output
+  // of a large project is longer than that.
+  SendMessageA(output, EM_SETLIMITTEXT, 0, 0);
+  SetWindowTextA(output, Document().outputText.c_str());
+}
+
+void EnableSchemeCommands() {
+  const HMENU menu = Frame().hMenu;
+  EnableMenuItem(menu, IDM_ADD_SCHEME, MF_BYCOMMAND | MF_ENABLED);
+  EnableMenuItem(menu, IDM_CHANGE_SCHEME_BITMAP, MF_BYCOMMAND | MF_ENABLED);
+  UpdateRemoveSchemeState();
+}
+
+void UpdateRemoveSchemeState() {
+  const bool several = Document().project.schemes.size() > 1;
+  EnableMenuItem(Frame().hMenu, IDM_REMOVE_SCHEME, MF_BYCOMMAND | (several ? MF_ENABLED : MF_GRAYED));
+}
+
+void EndPick() {
+  FrameState& f = Frame();
+  f.keepPick = 0;
+  if (!f.dragCursor) return;
+  // The class cursor may still be the drag cursor, which is about to go.
+  for (SubclassedControl* control : {&f.itemsTree, &f.previewList}) {
+    if (control->hwnd && control->savedCursor)
+      SetClassLongA(control->hwnd, GCL_HCURSOR, reinterpret_cast<LONG>(control->savedCursor));
+    control->trackingLeave = false;
+  }
+  f.dragCursor.Reset();
+}
+
+SaveQuestionOutcome AskToSaveProject() {
+  return RunSaveQuestion(
+      Document().project.modified,
+      [] {
+        switch (AskUser(Frame().hwndFrame, kSaveQuestionText, kBrisvelCaption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+          case IDYES: return SaveAnswer::kYes;
+          case IDNO: return SaveAnswer::kNo;
+          default: return SaveAnswer::kCancel;
+        }
+      },
+      [] { return SaveProject(); });
+}
+
+void SelectSchemeNodeQuietly(HTREEITEM item) {
+  FrameState& f = Frame();
+  const std::uint32_t guard = f.schemeSelectGuard;
+  f.schemeSelectGuard = 1;
+  SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+  f.schemeSelectGuard = guard;
+}
+
+void DeleteAllTreeNodesQuietly(HWND tree) {
+  FrameState& f = Frame();
+  const std::uint32_t guard = f.schemeSelectGuard;
+  f.schemeSelectGuard = 1;
+  SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+  f.schemeSelectGuard = guard;
+}
+
+bool CurrentSchemeFileWritable() {
+  const Project& project = Document().project;
+  if (HasSchemeExtension(project.currentSchemePath)) return true;
+  const std::string text = "The scheme file\n" + ResolveSchemePath(project.projectFolder, project.currentSchemePath) +
+                           "\nis not a Brisvel scheme file (*.bvs). Nothing was saved.";
+  AskUser(Frame().hwndFrame, text.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
+  return false;
+}
+
+void ReportFileWriteFailure(const FileWriteResult& result) {
+  std::string text = result.message;
+  if (!result.path.empty()) text += "\n" + result.path;
+  if (!result.reason.empty()) text += "\n" + result.reason;
+  AskUser(Frame().hwndFrame, text.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
+}
+
+void SetStatusText(const std::string& text) {
+  SendMessageA(Frame().hwndStatus, SB_SETTEXTA, 0 | SBT_NOBORDERS, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void InstallPatternLoader() {
+  SchemeState& scheme = Document().scheme;
+  if (scheme.loadPattern) return;
+  scheme.loadPattern = [](const std::string& path) -> LoadedBitmap {
+    HBITMAP bitmap =
+        static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+    if (!bitmap) return LoadedBitmap();
+    return LoadedBitmap(bitmap, [](void* handle) { DeleteObject(static_cast<HBITMAP>(handle)); });
+  };
+}
