@@ -56,6 +56,8 @@ void LoadBitmapStrip() {
   f.stripImageCount = strip.imageCount;
   f.stripButtons = MakeStripButtons(strip.imageCount);
   g_stripImagesInFile = strip.stripImages;
+  // Without a project there is no strip to miss (Reset Colors before any).
+  if (Document().project.projectPath.empty()) return;
   switch (strip.error) {
     case StripError::kLoad:
       AskUser(nullptr, kLoadBitmapErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);

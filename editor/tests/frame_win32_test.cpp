@@ -130,13 +130,19 @@ TEST_F(Frame_, DroppedProjectFilesOpenOnlyWhenTheFirstIsAProject) {
       {{"C:\\Work\\Demo.bvp", "C:\\Work\\Blue.bvs"}, 1},
       {{"C:\\Work\\bvp"}, 0},
   };
+  // The projects named here do not exist: opening one says so.
+  ui.AlwaysAnswer("Program Error", IDOK);
+  const std::size_t before = ui.messages.size();
   for (const Case& c : cases) {
     Frame().projectOpened = 0;
+    const std::size_t asked = ui.messages.size();
     SendMessageA(frame(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(c.files)), 0);
     EXPECT_EQ(Frame().projectOpened, c.opened) << c.files[0];
+    EXPECT_EQ(ui.messages.size(), asked + c.opened) << c.files[0];
   }
-  // A drop never asks anything and never saves the layout first.
-  EXPECT_TRUE(ui.messages.empty());
+  // A drop asks nothing else and never saves the layout first.
+  for (std::size_t i = before; i < ui.messages.size(); ++i)
+    EXPECT_NE(ui.messages[i].text.find("no such project file"), std::string::npos) << ui.messages[i].text;
   EXPECT_FALSE(FileExists(settingsPath()));
 }
 
@@ -254,6 +260,7 @@ TEST(FreshStart, QuotedCommandLinePathWithBlanksIsOpened) {
   }
   ScriptedUi ui;
   ui.AlwaysAnswer("Brisvel - Project File Association", IDNO);
+  ui.AlwaysAnswer("Program Error", IDOK);  // there is no such project
   TempDir settings;
   HWND frame = StartEditor(settings.Dir(), "\"C:\\Program Files\\Brisvel\\Brisvel.exe\" \"C:\\My Work\\Demo.bvp\"");
   ASSERT_TRUE(IsWindow(frame));
