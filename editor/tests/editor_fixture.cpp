@@ -42,6 +42,7 @@ void ScriptedUi::ExpectAllAnswersUsed() const {
   EXPECT_TRUE(messageAnswers_.empty()) << messageAnswers_.size() << " message box answers left";
   EXPECT_TRUE(dialogAnswers_.empty()) << dialogAnswers_.size() << " dialog answers left";
   EXPECT_TRUE(fileAnswers_.empty()) << fileAnswers_.size() << " file answers left";
+  EXPECT_TRUE(folderAnswers_.empty()) << folderAnswers_.size() << " folder answers left";
 }
 
 int ScriptedUi::AskMessage(HWND owner, const char* text, const char* caption, UINT type) {
@@ -81,9 +82,15 @@ bool ScriptedUi::ChooseOpenFile(OPENFILENAMEA* ofn) {
   return true;
 }
 
-bool ScriptedUi::BrowseForFolder(BROWSEINFOA*, std::string*) {
-  ADD_FAILURE() << "unexpected folder browser";
-  return false;
+bool ScriptedUi::BrowseForFolder(BROWSEINFOA* info, std::string* path) {
+  folderTitles.push_back(info && info->lpszTitle ? info->lpszTitle : "");
+  if (folderAnswers_.empty()) {
+    ADD_FAILURE() << "unexpected folder browser";
+    return false;
+  }
+  *path = folderAnswers_.front();
+  folderAnswers_.pop_front();
+  return !path->empty();
 }
 
 BOOL ScriptedUi::PickColor(HWND, COLORREF, COLORRESULT*, const char* title, DWORD) {

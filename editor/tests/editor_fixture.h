@@ -54,6 +54,8 @@ class ScriptedUi final : public UiSeam {
   void AnswerWarning(int warnResult);
   // The open-file dialog: a path, or "" for Cancel.
   void AnswerOpenFile(const std::string& path) { fileAnswers_.push_back(path); }
+  // The folder browser: a folder, or "" for Cancel.
+  void AnswerFolder(const std::string& path) { folderAnswers_.push_back(path); }
   // A question with this caption is answered so whenever it comes, and never
   // fails a test by being asked or by not being asked.
   void AlwaysAnswer(const std::string& caption, int answer) { standing_.push_back({caption, answer}); }
@@ -61,6 +63,7 @@ class ScriptedUi final : public UiSeam {
   std::vector<MessageCall> messages;
   std::vector<DialogCall> dialogs;
   std::vector<std::string> openFileTitles;
+  std::vector<std::string> folderTitles;
 
   // Fails the test for every scripted answer that was not asked for.
   void ExpectAllAnswersUsed() const;
@@ -75,6 +78,7 @@ class ScriptedUi final : public UiSeam {
   std::deque<int> messageAnswers_;
   std::deque<std::function<INT_PTR(const DialogCall&)>> dialogAnswers_;
   std::deque<std::string> fileAnswers_;
+  std::deque<std::string> folderAnswers_;
   std::vector<std::pair<std::string, int>> standing_;
   UiSeam* previous_ = nullptr;
 };
