@@ -16,7 +16,7 @@
 #include "editor/res/resource_ids.h"
 #include "editor/shell.h"
 #include "editor/ui_seam.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 #include "rcscript/script_load.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "editor/scheme_tree.h"
 #include "editor/shell.h"
 #include "editor/ui_seam.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 
 namespace {
 

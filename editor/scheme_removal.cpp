@@ -11,7 +11,7 @@
 #include "editor/project_operations.h"
 #include "editor/project_panes.h"
 #include "editor/scheme_tree.h"
-#include "rcscript/output_script.h"
+#include "scheme/output_script.h"
 
 void RemoveCurrentScheme() {
   FrameState& f = Frame();
