@@ -222,6 +222,8 @@ void EditorFrameTest::SetUp() {
   UpdateCommandStates();
   Pump();
   DeleteFileA(settings.c_str());
+  // What the start-up asked is not this test's business.
+  ui.messages.clear();
 }
 
 void EditorFrameTest::TearDown() {

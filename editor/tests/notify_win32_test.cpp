@@ -1,0 +1,139 @@
+// Notifications the frame answers: a scheme change in the Schemes tree with
+// unsaved changes, the Delete key there, toolbar tooltips and a change of the
+// system colours.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "editor/frame_state.h"
+#include "editor/shell.h"
+#include "editor_fixture.h"
+
+using namespace editor_test;
+
+namespace {
+
+HTREEITEM InsertScheme(HTREEITEM parent, const char* text, LPARAM number) {
+  TVINSERTSTRUCTA tvi{};
+  tvi.hParent = parent;
+  tvi.hInsertAfter = TVI_LAST;
+  tvi.item.mask = TVIF_TEXT | TVIF_PARAM;
+  tvi.item.pszText = const_cast<char*>(text);
+  tvi.item.lParam = number;
+  return reinterpret_cast<HTREEITEM>(
+      SendMessageA(Frame().schemesTree.hwnd, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&tvi)));
+}
+
+HTREEITEM Selected(HWND tree) {
+  return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+}
+
+class Notify : public EditorFrameTest {
+ protected:
+  void SetUp() override {
+    EditorFrameTest::SetUp();
+    root_ = InsertScheme(TVI_ROOT, "Schemes", 0);
+    blue_ = InsertScheme(root_, "Blue.bvs", 1);
+    weave_ = InsertScheme(root_, "Weave.bvs", 2);
+    SendMessageA(Frame().schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(blue_));
+  }
+  void TearDown() override {
+    SendMessageA(Frame().schemesTree.hwnd, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    Document().project.schemes.clear();
+    EnableMenuItem(Frame().hMenu, IDM_REMOVE_SCHEME, MF_GRAYED);
+    EditorFrameTest::TearDown();
+  }
+  HTREEITEM root_ = nullptr, blue_ = nullptr, weave_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Notify, CancelledSchemeChangeSelectsThePreviousSchemeAgainStillModified) {
+  HWND tree = Frame().schemesTree.hwnd;
+  Document().project.modified = true;
+  ui.AnswerMessage(IDCANCEL);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(weave_));
+  // One question only: the re-selection asks nothing.
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "The project file has been changed.\n\rDo you want to save the changes?");
+  EXPECT_EQ(ui.messages[0].type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
+  EXPECT_EQ(Selected(tree), blue_);
+  EXPECT_TRUE(Document().project.modified);
+  EXPECT_EQ(Frame().schemeSelectGuard, 0u);
+}
+
+TEST_F(Notify, SchemeChangeAnsweredNoDropsTheChangesAndSetsRemoveScheme) {
+  HWND tree = Frame().schemesTree.hwnd;
+  Document().project.schemes = {{1, "Blue.bvs"}, {2, "Weave.bvs"}};
+  Document().project.modified = true;
+  ui.AnswerMessage(IDNO);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(weave_));
+  EXPECT_EQ(Selected(tree), weave_);
+  EXPECT_FALSE(Document().project.modified);
+  EXPECT_FALSE(GetMenuState(Frame().hMenu, IDM_REMOVE_SCHEME, MF_BYCOMMAND) & MF_GRAYED) << "two schemes";
+  // The root carries no scheme: Remove Scheme is grayed, nothing is asked.
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(root_));
+  EXPECT_TRUE(GetMenuState(Frame().hMenu, IDM_REMOVE_SCHEME, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(Notify, SchemeChangeWhoseSaveFailsKeepsTheNewSelection) {
+  HWND tree = Frame().schemesTree.hwnd;
+  Scheme& scheme = Document().scheme.current;
+  scheme.header.fillType = kFillPattern;  // no pattern bitmaps: the save is refused
+  Document().project.modified = true;
+  ui.AnswerMessage(IDYES);
+  ui.AnswerMessage(IDOK);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(weave_));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "You mast define both pattern bitmaps for pattern fill style");
+  EXPECT_EQ(Selected(tree), weave_);
+  EXPECT_TRUE(Document().project.modified);
+  SetDefaultScheme(scheme);
+}
+
+TEST_F(Notify, DeleteKeyRemovesTheSchemeOnlyWhenRemoveSchemeIsEnabled) {
+  HWND tree = Frame().schemesTree.hwnd;
+  SendMessageA(tree, WM_KEYDOWN, VK_DELETE, 0);
+  EXPECT_TRUE(ui.messages.empty()) << "grayed: nothing happens";
+  EnableMenuItem(Frame().hMenu, IDM_REMOVE_SCHEME, MF_ENABLED);
+  ui.AnswerMessage(IDNO);
+  SendMessageA(tree, WM_KEYDOWN, VK_DELETE, 0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Remove current scheme?");
+  EXPECT_EQ(ui.messages[0].caption, "Brisvel");
+  EXPECT_EQ(ui.messages[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+  EXPECT_EQ(ui.messages[0].owner, frame());
+}
+
+TEST_F(Notify, ToolbarTooltipsComeFromTheStringTable) {
+  struct Case {
+    int id;
+    const char* text;
+  } cases[] = {{IDM_NEW_PROJECT, "New Project"}, {IDM_REMOVE_CURRENT_STATE, "Remove Current State Bitmap"},
+               {IDM_RESET_COLORS, "Reset Colors"}, {IDM_VIEW_SCHEMES, "Schemes"}, {IDM_HELP, "Help"},
+               {IDM_EXIT, ""}};
+  for (const Case& c : cases) {
+    NMTTDISPINFOA info{};
+    info.hdr.hwndFrom = reinterpret_cast<HWND>(SendMessageA(Frame().hwndToolbar, TB_GETTOOLTIPS, 0, 0));
+    info.hdr.idFrom = static_cast<UINT_PTR>(c.id);
+    info.hdr.code = TTN_GETDISPINFOA;
+    SendMessageA(frame(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    ASSERT_NE(info.lpszText, nullptr) << c.id;
+    EXPECT_STREQ(info.lpszText, c.text) << c.id;
+  }
+}
+
+TEST_F(Notify, SystemColourChangeRepaintsThePreviewBackground) {
+  FrameState& f = Frame();
+  const ColorValue saved = f.previewColor;
+  f.previewColor = 0x01000001 + COLOR_HIGHLIGHT;
+  SendMessageA(frame(), WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_EQ(static_cast<COLORREF>(SendMessageA(f.previewList.hwnd, LVM_GETBKCOLOR, 0, 0)), GetSysColor(COLOR_HIGHLIGHT));
+  f.previewColor = saved;
+  SendMessageA(frame(), WM_SYSCOLORCHANGE, 0, 0);
+  EXPECT_EQ(static_cast<COLORREF>(SendMessageA(f.previewList.hwnd, LVM_GETBKCOLOR, 0, 0)), 0x787878u);
+}
