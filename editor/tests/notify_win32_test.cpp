@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,15 @@ HTREEITEM InsertScheme(HTREEITEM parent, const char* text, LPARAM number) {
       SendMessageA(Frame().schemesTree.hwnd, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&tvi)));
 }
 
+// The questions of the frame itself ("Brisvel"), leaving out what applying a
+// scheme whose files are missing reports.
+std::vector<MessageCall> Questions(const ScriptedUi& ui) {
+  std::vector<MessageCall> out;
+  for (const MessageCall& m : ui.messages)
+    if (m.caption == "Brisvel") out.push_back(m);
+  return out;
+}
+
 HTREEITEM Selected(HWND tree) {
   return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
 }
@@ -35,6 +45,8 @@ class Notify : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
+    ui.AlwaysAnswer("Program Error", IDOK);
+    Document().project.schemes.clear();
     root_ = InsertScheme(TVI_ROOT, "Schemes", 0);
     blue_ = InsertScheme(root_, "Blue.bvs", 1);
     weave_ = InsertScheme(root_, "Weave.bvs", 2);
@@ -57,9 +69,10 @@ TEST_F(Notify, CancelledSchemeChangeSelectsThePreviousSchemeAgainStillModified) 
   ui.AnswerMessage(IDCANCEL);
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(weave_));
   // One question only: the re-selection asks nothing.
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "The project file has been changed.\n\rDo you want to save the changes?");
-  EXPECT_EQ(ui.messages[0].type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
+  const std::vector<MessageCall> asked = Questions(ui);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "The project file has been changed.\n\rDo you want to save the changes?");
+  EXPECT_EQ(asked[0].type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
   EXPECT_EQ(Selected(tree), blue_);
   EXPECT_TRUE(Document().project.modified);
   EXPECT_EQ(Frame().schemeSelectGuard, 0u);
@@ -77,7 +90,7 @@ TEST_F(Notify, SchemeChangeAnsweredNoDropsTheChangesAndSetsRemoveScheme) {
   // The root carries no scheme: Remove Scheme is grayed, nothing is asked.
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(root_));
   EXPECT_TRUE(GetMenuState(Frame().hMenu, IDM_REMOVE_SCHEME, MF_BYCOMMAND) & MF_GRAYED);
-  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(Questions(ui).size(), 1u);
 }
 
 TEST_F(Notify, SchemeChangeWhoseSaveFailsKeepsTheNewSelection) {
