@@ -1,0 +1,19 @@
+// Image lists of colour swatches: the Settings pane's thirteen framed
+// swatches of a scheme's colours, and the Options dialog's two plain squares.
+// Colours are resolved when the list is made, so system colours show what the
+// desktop uses now; the caller owns the list.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "scheme/scheme_record.h"
+
+constexpr int kSwatchSize = 24;
+constexpr COLORREF kSwatchFrame = RGB(128, 128, 128);
+
+// Thirteen 24 x 24 images, swatch i in colour i with a 1-pixel grey frame.
+HIMAGELIST MakeColorSwatches(const SchemeColors& colors);
+
+// Two 24 x 24 images without frame: the client area's colour, then the preview's.
+HIMAGELIST MakeAreaSwatches(ColorValue client, ColorValue preview);
