@@ -190,6 +190,8 @@ void OnDestroy() {
   d.scheme.current.items.clear();
   d.scheme.current.header.itemCount = 0;
   f.stripButtons.clear();
+  // The preview list would destroy its picture list a second time as it goes.
+  ClearPreview();
   for (win32::ImageList* list : {&f.toolbarImages, &f.toolbarDisabledImages, &f.menuItemImages, &f.schemeImages,
                                  &f.noImageList, &f.stripImages, &f.shapeImages, &f.fillImages, &f.colorSwatches,
                                  &f.previewImages, &f.dragImages})

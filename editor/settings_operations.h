@@ -1,6 +1,5 @@
 // What the shell calls of the Settings pane, the Preview and the Options
-// dialog. The pane and the preview have their own headers; see
-// pending_settings_operations.cpp for the bodies not written yet.
+// dialog. The pane and the preview have their own headers.
 #pragma once
 
 #include "editor/preview_pane.h"
@@ -8,3 +7,4 @@
 
 // Command 10016: the options dialog (template 1800), owned by the frame.
 void RunOptionsDialog();
+INT_PTR CALLBACK OptionsDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;

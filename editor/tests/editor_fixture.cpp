@@ -43,6 +43,7 @@ void ScriptedUi::ExpectAllAnswersUsed() const {
   EXPECT_TRUE(dialogAnswers_.empty()) << dialogAnswers_.size() << " dialog answers left";
   EXPECT_TRUE(fileAnswers_.empty()) << fileAnswers_.size() << " file answers left";
   EXPECT_TRUE(folderAnswers_.empty()) << folderAnswers_.size() << " folder answers left";
+  EXPECT_TRUE(colorAnswers_.empty()) << colorAnswers_.size() << " colour answers left";
 }
 
 int ScriptedUi::AskMessage(HWND owner, const char* text, const char* caption, UINT type) {
@@ -93,9 +94,17 @@ bool ScriptedUi::BrowseForFolder(BROWSEINFOA* info, std::string* path) {
   return !path->empty();
 }
 
-BOOL ScriptedUi::PickColor(HWND, COLORREF, COLORRESULT*, const char* title, DWORD) {
-  ADD_FAILURE() << "unexpected colour dialog \"" << (title ? title : "") << "\"";
-  return FALSE;
+BOOL ScriptedUi::PickColor(HWND owner, COLORREF initial, COLORRESULT* result, const char* title, DWORD sysIndex) {
+  colorCalls.push_back({owner, initial, title ? title : "", sysIndex});
+  if (colorAnswers_.empty()) {
+    ADD_FAILURE() << "unexpected colour dialog \"" << (title ? title : "") << "\"";
+    return FALSE;
+  }
+  const auto answer = colorAnswers_.front();
+  colorAnswers_.pop_front();
+  if (!answer.first) return FALSE;
+  *result = answer.second;
+  return TRUE;
 }
 
 TempDir::TempDir() {

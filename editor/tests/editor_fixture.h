@@ -30,6 +30,13 @@ struct MessageCall {
   UINT type;
 };
 
+struct ColorCall {
+  HWND owner;
+  COLORREF initial;
+  std::string title;
+  DWORD sysIndex;
+};
+
 struct DialogCall {
   HWND owner;
   int templateId;
@@ -56,6 +63,10 @@ class ScriptedUi final : public UiSeam {
   void AnswerOpenFile(const std::string& path) { fileAnswers_.push_back(path); }
   // The folder browser: a folder, or "" for Cancel.
   void AnswerFolder(const std::string& path) { folderAnswers_.push_back(path); }
+  // The colour dialog confirmed with a system colour or a plain colour, or cancelled.
+  void AnswerSystemColor(WORD sysIndex, COLORREF looks) { colorAnswers_.push_back({true, {1, 0, sysIndex, looks}}); }
+  void AnswerPlainColor(COLORREF color) { colorAnswers_.push_back({true, {0, 0, 0, color}}); }
+  void AnswerColorCancel() { colorAnswers_.push_back({false, {}}); }
   // A question with this caption is answered so whenever it comes, and never
   // fails a test by being asked or by not being asked.
   void AlwaysAnswer(const std::string& caption, int answer) { standing_.push_back({caption, answer}); }
@@ -64,6 +75,7 @@ class ScriptedUi final : public UiSeam {
   std::vector<DialogCall> dialogs;
   std::vector<std::string> openFileTitles;
   std::vector<std::string> folderTitles;
+  std::vector<ColorCall> colorCalls;
 
   // Fails the test for every scripted answer that was not asked for.
   void ExpectAllAnswersUsed() const;
@@ -79,6 +91,7 @@ class ScriptedUi final : public UiSeam {
   std::deque<std::function<INT_PTR(const DialogCall&)>> dialogAnswers_;
   std::deque<std::string> fileAnswers_;
   std::deque<std::string> folderAnswers_;
+  std::deque<std::pair<bool, COLORRESULT>> colorAnswers_;
   std::vector<std::pair<std::string, int>> standing_;
   UiSeam* previous_ = nullptr;
 };
