@@ -210,10 +210,13 @@ TEST_F(Picking, CtrlKeepsThePickForEveryDropOnTheTree) {
 TEST_F(Picking, CommandStatesReadFromTheControls) {
   LoadTestStrip(10);
   HTREEITEM open = FillTestMenuTree();
-  FillPreviewRows();
+  // The current item can take images, so every rebuild of the preview shows its four rows.
+  Document().currentItem.commandId = 101;
+  Document().currentItem.fValid = -1;
+  Document().currentItem.szText = "Open";
   SendMessageA(Frame().itemsTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(open));
   Pump();
-  Document().currentItem.commandId = 101;
+  ASSERT_EQ(SendMessageA(Frame().previewList.hwnd, LVM_GETITEMCOUNT, 0, 0), 4);
   UpdateCommandStates();
   EXPECT_TRUE(Enabled(IDM_REMOVE_ALL_BITMAPS));
   EXPECT_TRUE(Enabled(IDM_RESET_COLORS));
