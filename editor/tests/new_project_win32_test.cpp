@@ -15,7 +15,7 @@
 namespace editor_test {
 namespace {
 
-using NewProject = EditorFrameTest;
+using NewProject = ProjectTest;
 
 // Runs the command's dialog as a modeless window that actions drives.
 void DriveDialog(ScriptedUi& ui, const std::function<void(HWND)>& actions) {

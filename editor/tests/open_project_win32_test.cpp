@@ -16,7 +16,7 @@
 namespace editor_test {
 namespace {
 
-using Open = EditorFrameTest;
+using Open = ProjectTest;
 
 TEST_F(Open, ShowsTheProjectInEveryPane) {
   TempDir dir;

@@ -125,4 +125,32 @@ inline std::string WindowText(HWND hwnd) {
   return text;
 }
 
+// The frame with a project opened by the test: the project is closed again
+// afterwards, so that later tests start without one.
+class ProjectTest : public EditorFrameTest {
+ protected:
+  void TearDown() override {
+    FrameState& f = Frame();
+    DocumentState& d = Document();
+    f.schemeSelectGuard = 1;
+    TreeView_DeleteAllItems(f.schemesTree.hwnd);
+    TreeView_DeleteAllItems(f.itemsTree.hwnd);
+    f.schemeSelectGuard = 0;
+    SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
+    for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
+      SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
+    f.stripButtons.clear();
+    f.stripImages.Reset();
+    f.stripImageCount = 0;
+    f.lastImageCmd = 3000;
+    d.project = Project{};
+    d.nodes.clear();
+    d.outputText.clear();
+    d.currentItem = CurrentItem{};
+    SetDefaultScheme(d.scheme.current);
+    SetWindowTextA(f.hwndFrame, "Brisvel");
+    EditorFrameTest::TearDown();
+  }
+};
+
 }  // namespace editor_test

@@ -16,7 +16,7 @@
 namespace editor_test {
 namespace {
 
-using Schemes = EditorFrameTest;
+using Schemes = ProjectTest;
 
 void DriveDialog(ScriptedUi& ui, const std::function<void(HWND)>& actions) {
   ui.AnswerDialog([actions](const DialogCall& c) {
