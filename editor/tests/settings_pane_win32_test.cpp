@@ -14,6 +14,7 @@
 #include "base/win32/gdi_handles.h"
 #include "editor/fill_images.h"
 #include "editor/frame_state.h"
+#include "editor/project_operations.h"
 #include "editor/settings_operations.h"
 #include "editor/shell.h"
 #include "editor_fixture.h"
@@ -424,6 +425,71 @@ TEST_F(SettingsPane, SystemColourChangeRepaintsSwatchesAndPreview) {
   EXPECT_EQ(swatch, desktop);
   EXPECT_EQ(sample, desktop);
   EXPECT_EQ(buttons, 13);
+}
+
+// Writes a 24-bit strip of two 16 x 16 images: image 1 in the strip colour
+// with its top left 4 x 4 pixels in `corner`, image 2 all `corner`.
+void WriteStrip(const std::string& path, COLORREF corner) {
+  const int w = 32, h = 16, stride = w * 3;
+  BITMAPFILEHEADER fh{};
+  BITMAPINFOHEADER ih{};
+  ih.biSize = sizeof ih;
+  ih.biWidth = w;
+  ih.biHeight = h;
+  ih.biPlanes = 1;
+  ih.biBitCount = 24;
+  fh.bfType = 0x4D42;
+  fh.bfOffBits = sizeof fh + sizeof ih;
+  fh.bfSize = fh.bfOffBits + stride * h;
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(&fh, sizeof fh, 1, f);
+  std::fwrite(&ih, sizeof ih, 1, f);
+  for (int y = h - 1; y >= 0; --y)  // bottom-up
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = x >= 16 || (x < 4 && y < 4) ? corner : kStripColor;
+      const unsigned char bgr[3] = {GetBValue(c), GetGValue(c), GetRValue(c)};
+      std::fwrite(bgr, 3, 1, f);
+    }
+  std::fclose(f);
+}
+
+TEST_F(SettingsPane, MaskColourRemasksTheBitmapsPaneAndThePreviewAtOnce) {
+  const COLORREF corner = RGB(10, 200, 30);
+  TempDir dir;
+  FrameState& f = Frame();
+  scheme().bitmapPath = dir.File("strip.bmp");
+  WriteStrip(scheme().bitmapPath, corner);
+  LoadBitmapStrip();
+  AddStripButtons();
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
+  Document().currentItem.images = 0x00000201u;  // image 1 unchecked, image 2 unchecked selected
+  RebuildPreview();
+  const LRESULT buttons = SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0);
+  ASSERT_EQ(buttons, 3);  // the no-image button and two strip images
+  EXPECT_EQ(Drawn(f.stripImages.get(), 0).At(1, 1), corner);
+  EXPECT_EQ(PreviewAt(1, 7, 4), corner);
+  EXPECT_EQ(PreviewAt(2, 14, 11), corner);
+
+  ui.AnswerPlainColor(corner);
+  Press(4001);
+  EXPECT_EQ(scheme().colors.maskColor, corner);
+  EXPECT_TRUE(Document().project.modified);
+  EXPECT_EQ(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0), buttons);
+  // The Bitmaps pane shows the new list, the corner now transparent.
+  const HIMAGELIST shown = reinterpret_cast<HIMAGELIST>(SendMessageA(f.hwndBitmaps, TB_GETIMAGELIST, 1, 0));
+  EXPECT_EQ(shown, f.stripImages.get());
+  EXPECT_EQ(Drawn(f.stripImages.get(), 0).At(1, 1), kBackdrop);
+  EXPECT_EQ(Drawn(f.stripImages.get(), 0).At(8, 8), kStripColor);
+  EXPECT_EQ(PreviewAt(1, 7, 4), kMenu);
+  EXPECT_EQ(PreviewAt(1, 14, 11), kStripColor);
+  EXPECT_EQ(PreviewAt(2, 14, 11), kMenuSel);  // image 2 is all mask colour now
+  EXPECT_EQ(Drawn(f.colorSwatches.get(), 0).At(12, 12), corner);
+
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
+  for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
+    SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
+  f.stripButtons.clear();
+  f.lastImageCmd = IDC_NO_IMAGE;
 }
 
 // Wine reports the Windows version a program's settings ask for, read when the
