@@ -109,7 +109,7 @@ endif()
 # 6. The editor: starts from the unpacked folder with the demo project, shows
 #    its frame, and closes.
 if(PROBE)
-  run_in(${root} out rc ${PROBE} capture ${WORK}/editor_from_zip.bmp ${root}/Brisvel.exe demo\\Demo.bvp)
+  run_in(${root}/demo out rc ${PROBE} capture ${WORK}/editor_from_zip.bmp ${root}/Brisvel.exe Demo.bvp)
   if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/editor_from_zip.bmp)
     fail("Brisvel.exe from the zip: status ${rc}\n${out}")
   endif()

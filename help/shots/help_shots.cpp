@@ -203,10 +203,16 @@ void ShootPopup(HWND frame, HANDLE process, WORD letter, const std::string& name
   Settle(process, 200);
 }
 
+// Answers a question No; a message with OK only is reported and closed.
 void AnswerNo(HWND box) {
   if (HWND no = GetDlgItem(box, IDNO)) {
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), reinterpret_cast<LPARAM>(no));
+    return;
   }
+  char text[512] = "";
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+  std::printf("help_shots: the editor said: %s\n", text);
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
 }
 
 }  // namespace
@@ -219,15 +225,24 @@ int main(int argc, char** argv) {
   g_outDir = argv[1];
   CreateDirectoryA(g_outDir.c_str(), nullptr);
   std::string command = Quote(argv[2]);
-  if (argc > 3) command += " " + Quote(argv[3]);
+  // The editor runs in the project's folder, as when a project file is opened
+  // from Explorer: the demo project names its script and strip relative to it.
+  std::string folder;
+  if (argc > 3) {
+    command += " " + Quote(argv[3]);
+    folder = argv[3];
+    folder = folder.substr(0, folder.find_last_of("\\/") + 1);
+  }
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.empty() ? nullptr : folder.c_str(), &si, &pi)) {
     std::fprintf(stderr, "help_shots: cannot start %s\n", argv[2]);
     return 2;
   }
   g_pid = pi.dwProcessId;
+  std::printf("started %s in %s\n", command.c_str(), folder.empty() ? "the current folder" : folder.c_str());
 
   HWND frame = nullptr;
   for (int i = 0; i < 600 && !frame; ++i) {
