@@ -1,9 +1,8 @@
 #include "editor/project_panes.h"
 
-#include <memory>
-
 #include "editor/core/scheme_file_names.h"
 #include "editor/frame_state.h"
+#include "editor/pattern_bitmap.h"
 #include "editor/res/resource_ids.h"
 #include "editor/shell.h"
 #include "editor/ui_seam.h"
@@ -92,11 +91,5 @@ void SetStatusText(const std::string& text) {
 
 void InstallPatternLoader() {
   SchemeState& scheme = Document().scheme;
-  if (scheme.loadPattern) return;
-  scheme.loadPattern = [](const std::string& path) -> LoadedBitmap {
-    HBITMAP bitmap =
-        static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
-    if (!bitmap) return LoadedBitmap();
-    return LoadedBitmap(bitmap, [](void* handle) { DeleteObject(static_cast<HBITMAP>(handle)); });
-  };
+  if (!scheme.loadPattern) scheme.loadPattern = LoadPatternBitmap;
 }

@@ -44,6 +44,6 @@ void ReportFileWriteFailure(const FileWriteResult& result);
 // The first part of the status bar.
 void SetStatusText(const std::string& text);
 
-// Pattern bitmaps as the editor loads them (LoadImageA); the handle is an
-// HBITMAP, deleted with its last reference.
+// Scheme files are read with the pattern bitmaps loaded as the editor loads
+// them (LoadPatternBitmap).
 void InstallPatternLoader();
