@@ -7,9 +7,12 @@
 // question No, gives the frame a fixed size, shows every pane from the View
 // menu, and saves as bitmaps in OUTDIR: the whole window (editor.bmp), the main
 // toolbar (toolbar.bmp), each pane (pane_<name>.bmp), the File and Edit popups
-// (menu_file.bmp, menu_edit.bmp) and the About dialog (about.bmp). Then it
-// closes the editor, answering No to the save question. tools/help-screenshots
-// runs it and turns the bitmaps into the pictures in help/images/.
+// (menu_file.bmp, menu_edit.bmp, menu_view.bmp), the About dialog (about.bmp)
+// and the help viewer that Help opens (help_viewer.bmp). Then it closes the
+// editor, answering No to the save question. Exit status: 0 all done, 1 no
+// frame or no picture, 3 Help opened no viewer. tools/help-screenshots runs it
+// and turns the bitmaps into the pictures in help/images/; the CTest
+// help_from_editor runs it on the demo project.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -29,6 +32,8 @@ struct ViewCommand {
 constexpr ViewCommand kViewCommands[] = {{10018, "Bitmaps"}, {10019, "Menu Items"}, {10020, "Settings"},
                                          {10021, "Preview"}, {10022, "Output"}, {10023, "Schemes"}};
 constexpr UINT kAboutCommand = 10014;
+constexpr UINT kHelpCommand = 10013;
+constexpr char kHelpViewerTitle[] = "Brisvel Help";  // the title in Brisvel.hhp
 
 std::string g_outDir;
 DWORD g_pid = 0;
@@ -303,6 +308,22 @@ int main(int argc, char** argv) {
     Settle(pi.hProcess, 300);
   }
 
+  // Help opens Brisvel.chm in the platform's viewer, another process.
+  PostMessageA(frame, WM_COMMAND, kHelpCommand, 0);
+  HWND viewer = nullptr;
+  for (int i = 0; i < 150 && !viewer; ++i) {
+    Sleep(100);
+    viewer = FindWindowA(nullptr, kHelpViewerTitle);
+  }
+  if (viewer) {
+    Sleep(1000);
+    saved += SaveWindow("help_viewer.bmp", viewer);
+    std::printf("the help viewer opened: \"%s\"\n", kHelpViewerTitle);
+    PostMessageA(viewer, WM_CLOSE, 0, 0);
+  } else {
+    std::printf("help_shots: Help opened no window \"%s\"\n", kHelpViewerTitle);
+  }
+
   PostMessageA(frame, WM_CLOSE, 0, 0);
   for (int i = 0; i < 100; ++i) {
     if (WaitForSingleObject(pi.hProcess, 100) == WAIT_OBJECT_0) break;
@@ -312,5 +333,6 @@ int main(int argc, char** argv) {
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   std::printf("%d pictures\n", saved);
-  return saved > 0 ? 0 : 1;
+  if (saved == 0) return 1;
+  return viewer ? 0 : 3;
 }
