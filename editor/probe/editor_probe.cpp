@@ -3,7 +3,8 @@
 //   editor_probe capture OUT.bmp PROGRAM [ARGS]
 //       waits until the program's frame is up and idle, answers the file
 //       association question No when it comes, saves the screen as a bitmap
-//       and closes the program.
+//       and closes the program. Status 0; 3 when the program showed any other
+//       message on the way (answered, and printed); 1 when it showed no frame.
 //   editor_probe time RUNS PROGRAM [ARGS]
 //       starts the program RUNS times and prints, per run, the milliseconds from
 //       process start until its message loop first waits idle with a frame shown.
@@ -63,7 +64,8 @@ int Capture(int argc, char** argv) {
     std::fprintf(stderr, "editor_probe: cannot start %s\n", argv[3]);
     return 2;
   }
-  HWND frame = WaitForFrame(s.pi);
+  int unexpected = 0;
+  HWND frame = WaitForFrame(s.pi, &unexpected);
   int rc = 0;
   if (!frame) {
     std::fprintf(stderr, "editor_probe: %s showed no frame\n", argv[3]);
@@ -76,6 +78,10 @@ int Capture(int argc, char** argv) {
     }
   }
   CloseAndWait(s, frame);
+  if (rc == 0 && unexpected > 0) {
+    std::fprintf(stderr, "editor_probe: %s showed %d message(s) while starting\n", argv[3], unexpected);
+    rc = 3;
+  }
   return rc;
 }
 

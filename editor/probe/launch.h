@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 namespace probe {
@@ -53,23 +54,37 @@ inline HWND FindWindowOf(DWORD pid, bool wantFrame) {
   return search.found;
 }
 
-// Answers "No" to a message box of the program (the association question).
-inline bool AnswerNo(HWND box) {
-  HWND no = GetDlgItem(box, IDNO);
-  if (!no) return false;
-  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), reinterpret_cast<LPARAM>(no));
-  return true;
+// Answers a message box of the program: No to a question (the file
+// association), OK to a message; anything else is cancelled. What it said
+// goes to stderr, except the association question; gives true for any other
+// message, which a start without faults never shows.
+inline bool AnswerBox(HWND box) {
+  char text[512] = "";
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+  char caption[128] = "";
+  GetWindowTextA(box, caption, sizeof caption);
+  const bool unexpected = lstrcmpA(caption, "Brisvel - Project File Association") != 0;
+  if (unexpected) std::fprintf(stderr, "editor_probe: the program said \"%s\" (%s)\n", text, caption);
+  for (int id : {IDNO, IDOK, IDCANCEL}) {
+    if (HWND button = GetDlgItem(box, id)) {
+      PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+      return unexpected;
+    }
+  }
+  PostMessageA(box, WM_CLOSE, 0, 0);
+  return unexpected;
 }
 
 // Waits until the program shows its frame and its loop waits for input,
-// answering No to any question on the way; nullptr after 60 s or when the
+// answering any message box on the way (AnswerBox); nullptr after 60 s or when the
 // program ended.
-inline HWND WaitForFrame(const PROCESS_INFORMATION& pi) {
+// unexpectedMessages, when given, counts the messages other than that question.
+inline HWND WaitForFrame(const PROCESS_INFORMATION& pi, int* unexpectedMessages = nullptr) {
   for (int i = 0; i < 3000; ++i) {
     const DWORD idle = WaitForInputIdle(pi.hProcess, 100);
     if (HWND box = FindWindowOf(pi.dwProcessId, false)) {
-      AnswerNo(box);
-      Sleep(20);
+      if (AnswerBox(box) && unexpectedMessages) ++*unexpectedMessages;
+      Sleep(50);
       continue;
     }
     if (idle == 0) {
