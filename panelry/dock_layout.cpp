@@ -156,6 +156,8 @@ void FloatDock(HWND hwndDock) {
     if (rec->fCloseBox & 1) style |= WS_SYSMENU;
     SetWindowLongA(hwndDock, GWL_STYLE, static_cast<LONG>(style));
     SetParent(hwndDock, nullptr);
+    // Owned by the frame: it stays above the frame, and goes when the frame goes.
+    SetWindowLongPtrA(hwndDock, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(State().frame));
     SetWindowLongA(hwndDock, GWL_EXSTYLE, static_cast<LONG>(kFloatingExStyle));
     rec = FindRecord(hwndDock);
     rec->fDocked = 0;
