@@ -6,6 +6,7 @@
 #include "base/file_read.h"
 #include "cli/commands.h"
 #include "cli/project_args.h"
+#include "cli/scheme_values.h"
 #include "scheme/output_script.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_file.h"
@@ -22,6 +23,7 @@ const char kBuildUsage[] =
     "missing or damaged, or a pattern bitmap cannot be loaded; the old output\n"
     "script then stays as it was. An output script that already holds exactly\n"
     "the new text is left untouched, so its time stamp only changes with it.\n"
+    "Image numbers beyond a scheme's bitmap strip are warned about.\n"
     "\n"
     "  --quiet     print nothing on success\n"
     "  -h, --help  show this help\n"
@@ -86,6 +88,22 @@ int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
       Fail(err, "build", written.path + ": " + written.message + " (" + written.reason + ")");
       return kExitError;
     }
+  }
+  // Image numbers beyond a scheme's strip draw nothing: worth a warning, not a refusal.
+  for (const SchemeListEntry& entry : project.schemes) {
+    SchemeState one;
+    one.loadPattern = LoadBmpFile;
+    const SchemeReadReport report = ReadSchemeFile(project, one, SchemeTarget::kCurrent, entry.path, nullptr);
+    if (one.current.items.empty()) continue;
+    const std::string stripPath = ResolveSchemePath(project.projectFolder, one.current.bitmapPath);
+    const cli_support::StripInfo strip = cli_support::ReadStrip(stripPath);
+    if (!strip.loaded) {
+      cli_support::Warn(err, "build", report.path + ": " + (stripPath.empty() ? "(no strip)" : stripPath) +
+                                          ": the bitmap strip cannot be loaded");
+      continue;
+    }
+    for (const std::string& w : cli_support::ImagesBeyondStrip(one.current.items, strip.images))
+      cli_support::Warn(err, "build", report.path + ": " + w);
   }
   if (!parsed.Flag("--quiet")) {
     out << (upToDate ? "Up to date: " : "Wrote ") << project.outputPath << " (" << project.schemes.size()

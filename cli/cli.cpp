@@ -14,6 +14,7 @@ const CliCommand kCommands[] = {
     {"new", "new NAME --folder DIR --script APP.rc --strip STRIP.bmp", "create a project", RunNewCommand},
     {"build", "build PROJECT.bvp", "regenerate a project's output script", RunBuildCommand},
     {"show", "show PROJECT.bvp | SCHEME.bvs", "print the schemes of a project", RunShowCommand},
+    {"set", "set SCHEME.bvs OPTION...", "change a scheme's style, fill, colours, items, bitmaps", RunSetCommand},
 };
 
 constexpr const char* kVersion = BRISVEL_VERSION_STRING;
@@ -38,7 +39,8 @@ void PrintHelp(std::ostream& out) {
       << "  brisvel-cli menus app.rc" << nl
       << "  brisvel-cli new Demo --folder C:\\Work --script C:\\Src\\app.rc --strip C:\\Art\\strip.bmp" << nl
       << "  brisvel-cli build C:\\Work\\Demo.bvp" << nl
-      << "  brisvel-cli show C:\\Work\\Demo.bvp" << nl;
+      << "  brisvel-cli show C:\\Work\\Demo.bvp" << nl
+      << "  brisvel-cli set C:\\Work\\Demo.bvs --style 3 --item 40001=1,1,2,2" << nl;
   out << nl << "Options:" << nl
       << "  -h, --help     show this help" << nl
       << "  --version      show the version" << nl << nl

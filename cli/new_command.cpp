@@ -7,7 +7,9 @@
 #include <system_error>
 
 #include "cli/commands.h"
+#include "base/file_read.h"
 #include "cli/project_args.h"
+#include "cli/scheme_values.h"
 #include "scheme/output_script.h"
 #include "rcscript/script_load.h"
 #include "scheme/project_file.h"
@@ -22,13 +24,16 @@ const char kNewUsage[] =
     "does: DIR/NAME.bvp (the project file), DIR/NAME.bvs (its first scheme, with\n"
     "the default style and colours and the bitmap strip STRIP.bmp) and\n"
     "DIR/NAMEBV.rc (the output script, one BVSCHEME resource named NAME).\n"
-    "The script must hold at least one MENUITEM. The script and strip paths are\n"
+    "The script must hold at least one MENUITEM, and the strip must be a bitmap\n"
+    "that loads; the number of 16 x 16 images it holds is shown, and a width\n"
+    "that is no multiple of 16 is warned about. The script and strip paths are\n"
     "stored as full paths.\n"
     "\n"
     "  --folder DIR     the folder for the project's files (must exist)\n"
     "  --script APP.rc  the resource script whose menus get images\n"
     "  --strip FILE     the bitmap strip of 16 x 16 images\n"
-    "  --force          replace NAME.bvp and NAME.bvs if they exist already\n"
+    "  --force          replace an existing project NAME.bvp and NAME.bvs as a\n"
+    "                   whole (nothing of the old project file is kept)\n"
     "  -h, --help       show this help\n"
     "\n"
     "Example:\n"
@@ -36,14 +41,7 @@ const char kNewUsage[] =
     "\n"
     "Exit status: 0 created, 2 error (nothing is replaced without --force).\n";
 
-constexpr const char* kNoMenusText =
-    "There are no menu definitions in resource file. Please, choose another file.";
-
-std::string FullPath(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), ec);
-  return ec ? path : full.string();
-}
+using cli_support::FullPath;
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -78,11 +76,13 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
 
   const std::string script = FullPath(*scriptArg);
   if (!HasMenuItems(script)) {
-    Fail(err, "new", script + ": " + kNoMenusText);
+    std::string bytes;
+    const FileReadStatus status = ReadWholeFile(script, kMaxScriptFileBytes, &bytes);
+    Fail(err, "new",
+         script + ": " + (status != FileReadStatus::kOk ? FileReadStatusText(status)
+                                                        : "no menus (no MENUITEM), give the script of an application"));
     return kExitError;
   }
-  const std::string strip = FullPath(*stripArg);
-
   std::error_code ec;
   if (!std::filesystem::is_directory(std::filesystem::path(*folderArg), ec)) {
     Fail(err, "new", *folderArg + ": no such folder");
@@ -92,6 +92,18 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   if (folder.empty() || !IsSeparator(folder.back())) {
     folder += static_cast<char>(std::filesystem::path::preferred_separator);
   }
+  // The strip must be a bitmap that loads; its images are 16 pixels wide.
+  const std::string strip = FullPath(*stripArg);
+  const cli_support::StripInfo stripInfo = cli_support::ReadStrip(strip);
+  if (!stripInfo.loaded) {
+    Fail(err, "new", strip + ": " + (Exists(strip) ? "no bitmap that can be loaded" : "no such file"));
+    return kExitError;
+  }
+  if (stripInfo.width % 16 != 0) {
+    cli_support::Warn(err, "new", strip + ": " + std::to_string(stripInfo.width) +
+                                      " pixels wide, no multiple of 16: the last image is cut");
+  }
+
   const std::string projectFile = folder + name + ".bvp";
   const std::string schemeFile = folder + name + ".bvs";
   if (!parsed.Flag("--force")) {
@@ -124,6 +136,7 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
     return kExitError;
   }
   out << "Created " << projectFile << kTextNewline << "        " << schemeFile << kTextNewline << "        "
-      << project.outputPath << kTextNewline;
+      << project.outputPath << kTextNewline << "Strip: " << strip << " (" << stripInfo.images
+      << (stripInfo.images == 1 ? " image" : " images") << " of 16 x 16)" << kTextNewline;
   return kExitOk;
 }

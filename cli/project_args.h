@@ -2,8 +2,10 @@
 // help text output and one-line error messages.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/commands.h"
@@ -28,6 +30,29 @@ inline void Fail(std::ostream& err, const char* command, const std::string& what
     if (c == '\r' || c == '\n') c = ' ';
   }
   err << "brisvel-cli " << command << ": " << line << kTextNewline;
+}
+
+// "brisvel-cli build: warning: what may be wrong", one line.
+inline void Warn(std::ostream& err, const char* command, const std::string& what) {
+  Fail(err, command, "warning: " + what);
+}
+
+// A path made absolute, as projects store their files' paths.
+inline std::string FullPath(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path), ec);
+  return ec ? path : full.string();
+}
+
+inline bool EndsWithNoCase(const std::string& s, const char* suffix) {
+  const std::string x(suffix);
+  if (s.size() < x.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    char a = s[s.size() - x.size() + i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+    if (a != x[i]) return false;
+  }
+  return true;
 }
 
 struct ParsedArgs {

@@ -2,11 +2,13 @@
 // style, fill, the thirteen colours and the item table, with the menu texts
 // from the project's script.
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/project_args.h"
+#include "cli/scheme_values.h"
 #include "rcscript/menu_nodes.h"
 #include "scheme/output_script.h"
 #include "rcscript/script_load.h"
@@ -19,10 +21,13 @@ const char kShowUsage[] =
     "Usage: brisvel-cli show [--script APP.rc] PROJECT.bvp | SCHEME.bvs\n"
     "\n"
     "Prints every scheme of a project in the order of the project file, or one\n"
-    "scheme file: its style, its fill, the thirteen colours (system colours by\n"
-    "name) and its item table, each command with its menu text from the\n"
-    "project's input script and its image numbers (unchecked, unchecked\n"
-    "selected, checked, checked selected; 0 is no image).\n"
+    "scheme file: its style, fill, bitmaps, the thirteen colours and its item\n"
+    "table, each value in the form 'brisvel-cli set' takes (an item's image\n"
+    "numbers are for unchecked, unchecked selected, checked, checked selected;\n"
+    "0 is no image), followed by what it means: the style, the number of images\n"
+    "in the strip, a command's menu text from the project's input script.\n"
+    "A damaged value is named with what is wrong with it, and what depends on\n"
+    "it is not shown. Image numbers beyond the strip are warned about.\n"
     "\n"
     "  --script APP.rc  take the menu texts from this script (for a scheme file,\n"
     "                   or instead of the project's input script)\n"
@@ -34,34 +39,6 @@ const char kShowUsage[] =
     "Exit status: 0 shown, 2 error or a damaged or missing scheme file (what\n"
     "could be read is shown all the same).\n";
 
-// The platform's system colour indexes (GetSysColor), by name.
-const char* const kSysColorNames[] = {
-    "COLOR_SCROLLBAR",     "COLOR_BACKGROUND",    "COLOR_ACTIVECAPTION",     "COLOR_INACTIVECAPTION",
-    "COLOR_MENU",          "COLOR_WINDOW",        "COLOR_WINDOWFRAME",       "COLOR_MENUTEXT",
-    "COLOR_WINDOWTEXT",    "COLOR_CAPTIONTEXT",   "COLOR_ACTIVEBORDER",      "COLOR_INACTIVEBORDER",
-    "COLOR_APPWORKSPACE",  "COLOR_HIGHLIGHT",     "COLOR_HIGHLIGHTTEXT",     "COLOR_BTNFACE",
-    "COLOR_BTNSHADOW",     "COLOR_GRAYTEXT",      "COLOR_BTNTEXT",           "COLOR_INACTIVECAPTIONTEXT",
-    "COLOR_BTNHIGHLIGHT",  "COLOR_3DDKSHADOW",    "COLOR_3DLIGHT",           "COLOR_INFOTEXT",
-    "COLOR_INFOBK",        nullptr,               "COLOR_HOTLIGHT",          "COLOR_GRADIENTACTIVECAPTION",
-    "COLOR_GRADIENTINACTIVECAPTION", "COLOR_MENUHILIGHT", "COLOR_MENUBAR",
-};
-
-const char* const kColorLabels[kColorCount] = {
-    "Mask Color",
-    "Menu Color",
-    "Selected Menu Color",
-    "Menu Text Color",
-    "Selected Menu Text Color",
-    "Menu Color 2 (for gradient fill)",
-    "Selected Menu Color 2 (for gradient fill)",
-    "Frame Color",
-    "Image Frame Color",
-    "Image Back Color",
-    "Image Back Color 2 (for gradient fill)",
-    "Selected Image Back Color",
-    "Selected Image Back Color 2 (for gradient fill)",
-};
-
 const char* const kStyles[] = {
     "whole item in the selected colours, no frame",
     "whole item in the selected colours, framed",
@@ -71,83 +48,90 @@ const char* const kStyles[] = {
     "image column in its own colours; selected item in one frame",
 };
 
-std::string Hex8(std::uint32_t v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%08X", v);
-  return buf;
-}
-
-std::string DescribeColor(ColorValue v) {
-  if (IsSystemColor(v)) {
-    const std::uint32_t index = GetColorSysIndex(v);
-    const std::size_t known = sizeof kSysColorNames / sizeof kSysColorNames[0];
-    if (index < known && kSysColorNames[index]) {
-      return std::string(kSysColorNames[index]) + " (system colour " + std::to_string(index) + ")";
-    }
-    return "system colour " + std::to_string(index) + " (not a system colour: black)";
-  }
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "RGB(%u, %u, %u)", v & 255u, (v >> 8) & 255u, (v >> 16) & 255u);
-  return buf;
-}
-
-std::string DescribeFill(std::uint32_t fill) {
-  switch (fill) {
-    case kFillNone: return "No Gradient";
-    case kFillHorizontal: return "Horizontal gradient";
-    case kFillVertical: return "Vertical gradient";
-    case kFillPattern: return "Pattern";
-    default: return "unknown (" + std::to_string(fill) + ")";
-  }
-}
-
 std::string Pad(std::string s, std::size_t width) {
   if (s.size() < width) s.append(width - s.size(), ' ');
   return s;
 }
 
-void PrintScheme(std::ostream& out, const Scheme& s, const NodeList& nodes, bool haveTexts) {
-  const char* nl = kTextNewline;
-  const std::uint32_t style = s.header.shapeSelection;
-  out << "  Style:  " << style;
-  if (style >= 1 && style <= 6) out << " (" << kStyles[style - 1] << ")";
-  else out << " (not a style)";
-  out << nl << "  Fill:   " << DescribeFill(s.header.fillType) << nl;
-  if (s.header.fillType == kFillPattern) {
-    out << "  Pattern (normal):   " << (s.patternPathN.empty() ? "(none)" : s.patternPathN)
-        << (s.patternBitmapN ? "" : "  [cannot be loaded]") << nl;
-    out << "  Pattern (selected): " << (s.patternPathS.empty() ? "(none)" : s.patternPathS)
-        << (s.patternBitmapS ? "" : "  [cannot be loaded]") << nl;
+// What of a scheme file could not be read: its parts are then not shown,
+// rather than shown with values that did not come from the file.
+struct Damage {
+  std::optional<std::string> header, colors, items;
+};
+
+Damage FindDamage(const std::string& path, const Scheme& s) {
+  Damage d;
+  IniDocument doc;
+  if (!LoadIniFile(path, &doc, nullptr) || doc.Empty()) return d;  // reported as a missing file
+  d.header = cli_support::StructValueProblem(doc, "Headers", sizeof(SchemeHeader));
+  d.colors = cli_support::StructValueProblem(doc, "Brushes", sizeof(SchemeColors));
+  if (!d.header && s.header.itemCount > 0) {
+    d.items = cli_support::StructValueProblem(doc, "Items", sizeof(SchemeItem) * s.header.itemCount);
   }
-  out << "  Bitmap strip: " << (s.bitmapPath.empty() ? "(none)" : s.bitmapPath) << nl;
-  out << "  Colours:" << nl;
-  for (int i = 0; i < kColorCount; ++i) {
-    const ColorValue v = ColorAt(s.colors, i);
-    out << "    " << Pad(kColorLabels[i], 48) << Hex8(v) << "  " << DescribeColor(v) << nl;
+  return d;
+}
+
+// One line: the value in the form `set` takes, then what it means.
+void Line(std::ostream& out, const std::string& value, const std::string& meaning) {
+  out << "  " << (meaning.empty() ? value : (value.size() + 2 > 34 ? value + "  " : Pad(value, 34)) + meaning)
+      << kTextNewline;
+}
+
+void PrintScheme(std::ostream& out, std::ostream& err, const Project& project, const Scheme& s,
+                 const std::string& schemePath, const NodeList& nodes, bool haveTexts, bool* warned) {
+  using cli_support::QuoteArgument;
+  const Damage damage = FindDamage(schemePath, s);
+  if (damage.header) {
+    Line(out, "(style, fill and items not shown)", *damage.header);
+  } else {
+    const std::uint32_t style = s.header.shapeSelection;
+    Line(out, "--style " + std::to_string(style), style >= 1 && style <= 6 ? kStyles[style - 1] : "not a style");
+    Line(out, "--fill " + cli_support::FormatFill(s.header.fillType),
+         cli_support::FormatFill(s.header.fillType) == std::to_string(s.header.fillType) ? "not a fill" : "");
+    if (s.header.fillType == kFillPattern) {
+      Line(out, "--pattern-normal " + QuoteArgument(s.patternPathN), s.patternBitmapN ? "" : "cannot be loaded");
+      Line(out, "--pattern-selected " + QuoteArgument(s.patternPathS), s.patternBitmapS ? "" : "cannot be loaded");
+    }
   }
-  out << "  Items: " << s.items.size() << nl;
+  const std::string stripPath = ResolveSchemePath(project.projectFolder, s.bitmapPath);
+  const cli_support::StripInfo strip = cli_support::ReadStrip(stripPath);
+  if (s.bitmapPath.empty()) {
+    Line(out, "(no bitmap strip)", "");
+  } else {
+    Line(out, "--strip " + QuoteArgument(s.bitmapPath),
+         strip.loaded ? std::to_string(strip.images) + (strip.images == 1 ? " image" : " images")
+                      : std::string("cannot be loaded"));
+  }
+  if (damage.colors) {
+    Line(out, "(colours not shown)", *damage.colors);
+  } else {
+    for (int i = 0; i < kColorCount; ++i) {
+      Line(out, std::string("--color ") + cli_support::kColorNames[i] + "=" + cli_support::FormatColor(ColorAt(s.colors, i)),
+           "");
+    }
+  }
+  if (damage.header) return;
+  if (damage.items) {
+    Line(out, "(items not shown)", *damage.items);
+    return;
+  }
+  out << "  Items: " << s.items.size() << kTextNewline;
   for (const SchemeItem& item : s.items) {
     std::string text;
     if (haveTexts) {
       const std::ptrdiff_t at = nodes.FirstWithId(item.commandId);
       text = at >= 0 ? nodes[static_cast<std::size_t>(at)].text : std::string("(not in the script)");
     }
-    std::string id = std::to_string(item.commandId);
-    if (id.size() < 10) id.insert(0, 10 - id.size(), ' ');
-    out << "  " << id << "  " << Pad(text, haveTexts ? 32 : 0) << "images " << unsigned(item.images[0]) << ", "
-        << unsigned(item.images[1]) << ", " << unsigned(item.images[2]) << ", " << unsigned(item.images[3]) << nl;
+    Line(out, "--item " + cli_support::FormatItem(item), text);
   }
-}
-
-bool EndsWithNoCase(const std::string& s, const char* suffix) {
-  const std::string x(suffix);
-  if (s.size() < x.size()) return false;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    char a = s[s.size() - x.size() + i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (a != x[i]) return false;
+  if (strip.loaded) {
+    for (const std::string& w : cli_support::ImagesBeyondStrip(s.items, strip.images)) {
+      cli_support::Warn(err, "show", schemePath + ": " + w);
+      *warned = true;
+    }
+  } else if (!s.bitmapPath.empty()) {
+    cli_support::Warn(err, "show", schemePath + ": " + stripPath + ": the bitmap strip cannot be loaded");
   }
-  return true;
 }
 
 }  // namespace
@@ -169,7 +153,7 @@ int RunShowCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
   const std::string& file = parsed.positional[0];
 
   Project project;
-  if (EndsWithNoCase(file, ".bvs")) {
+  if (cli_support::EndsWithNoCase(file, ".bvs")) {
     // One scheme file on its own: a project of one scheme in its folder.
     project.projectFolder = FolderOfPath(file);
     project.schemes = {{1, FileNameOfPath(file)}};
@@ -212,7 +196,9 @@ int RunShowCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
       Fail(err, "show", report.path + ": " + problem);
       code = kExitError;
     }
-    PrintScheme(out, state.current, nodes, haveTexts);
+    if (report.problems.size() == 1 && report.problems[0].find("no such scheme file") != std::string::npos) continue;
+    bool warned = false;
+    PrintScheme(out, err, project, state.current, report.path, nodes, haveTexts, &warned);
   }
   return code;
 }

@@ -24,7 +24,7 @@ std::uint16_t U16(const std::string& b, std::size_t at) {
                                     static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
-bool IsReadableBmp(const std::string& b) {
+bool IsReadableBmp(const std::string& b, BmpSize* size = nullptr) {
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
   const std::uint64_t pixelsAt = U32(b, 10);
   const std::uint32_t infoSize = U32(b, 14);
@@ -46,6 +46,7 @@ bool IsReadableBmp(const std::string& b) {
   if (height < 0) height = -height;
   // The plane count is not looked at: the platform does not insist on it.
   if (width <= 0 || height <= 0) return false;
+  if (size) *size = BmpSize{width, height};
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
   if (pixelsAt < 14 + static_cast<std::uint64_t>(infoSize) || pixelsAt > b.size()) return false;
   // Uncompressed rows are padded to four bytes; all of them must be there.
@@ -64,4 +65,12 @@ LoadedBitmap LoadBmpFile(const std::string& path) {
   if (ReadWholeFile(path, kMaxBmpBytes, bytes.get()) != FileReadStatus::kOk) return nullptr;
   if (!IsReadableBmp(*bytes)) return nullptr;
   return bytes;
+}
+
+std::optional<BmpSize> ReadBmpFileSize(const std::string& path) {
+  std::string bytes;
+  BmpSize size;
+  if (ReadWholeFile(path, kMaxBmpBytes, &bytes) != FileReadStatus::kOk || !IsReadableBmp(bytes, &size))
+    return std::nullopt;
+  return size;
 }

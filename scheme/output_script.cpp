@@ -56,16 +56,58 @@ std::string SchemeNameFromPath(std::string_view schemePath) {
   return std::string(name);
 }
 
+std::string ResourceNameInScript(std::string_view name) {
+  // The statements' own words would be read as statements, not as names.
+  static const char* const kKeywords[] = {
+      "ACCELERATORS", "ANICURSOR", "ANIICON", "BEGIN", "BITMAP", "CHARACTERISTICS", "CURSOR", "DIALOG",
+      "DIALOGEX", "DLGINCLUDE", "DLGINIT", "END", "FONT", "FONTDIR", "HTML", "ICON", "LANGUAGE", "MANIFEST",
+      "MENU", "MENUEX", "MESSAGETABLE", "PLUGPLAY", "RCDATA", "STRINGTABLE", "TEXTINCLUDE", "TOOLBAR",
+      "VERSION", "VERSIONINFO", "VXD"};
+  bool plain = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
+  for (char c : name) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) plain = false;
+  }
+  if (plain) {
+    std::string upper(name);
+    for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    for (const char* k : kKeywords) {
+      if (upper == k) plain = false;
+    }
+  }
+  if (plain) return std::string(name);
+  std::string quoted = "\"";
+  for (char c : name) {
+    quoted += c;
+    if (c == '"') quoted += '"';  // a quote inside a quoted text is doubled
+  }
+  quoted += '"';
+  return quoted;
+}
+
 void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const SchemeColors& colors,
                        const std::vector<SchemeItem>& items, const PatternFiles& patterns,
                        std::string_view schemePath) {
   const std::string name = SchemeNameFromPath(schemePath);
+  const std::string blockName = ResourceNameInScript(name);
   if (header.fillType == kFillPattern) {
+    const std::string nameN = ResourceNameInScript(name + "_p_n");
+    const std::string nameS = ResourceNameInScript(name + "_p_s");
     // The path stands as stored; the resource compiler takes it as a file name.
-    if (patterns.loadedN) AppendLine(out, name + "_p_n BITMAP DISCARDABLE \"" + patterns.pathN + "\"");
-    if (patterns.loadedS) AppendLine(out, name + "_p_s BITMAP DISCARDABLE \"" + patterns.pathS + "\"");
+    // A quoted text right after it would be joined to it (adjacent quoted
+    // texts are one text to the compiler), so a line directive that keeps the
+    // line numbers true stands between the file name and a quoted name.
+    auto bitmapLine = [&](const std::string& bitmapName, const std::string& path, const std::string& next) {
+      AppendLine(out, bitmapName + " BITMAP DISCARDABLE \"" + path + "\"");
+      if (next[0] == '"') {
+        std::size_t lines = 0;
+        for (char c : out) lines += c == '\n';
+        AppendLine(out, "#line " + std::to_string(lines + 2));
+      }
+    };
+    if (patterns.loadedN) bitmapLine(nameN, patterns.pathN, patterns.loadedS ? nameS : blockName);
+    if (patterns.loadedS) bitmapLine(nameS, patterns.pathS, blockName);
   }
-  AppendLine(out, name + " BVSCHEME {");
+  AppendLine(out, blockName + " BVSCHEME {");
   AppendLine(out, "/*    Header section    */ ");
   // The count written is the number of entries that follow, so the compiled
   // resource is always 64 + 8 x count bytes long.

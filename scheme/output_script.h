@@ -23,6 +23,13 @@ void AppendValueLine(std::string& out, std::uint32_t value, const char* comment,
 // its last four characters (".bvs"). "D:\Work\Blue.bvs" gives "Blue".
 std::string SchemeNameFromPath(std::string_view schemePath);
 
+// A resource name as the output script writes it: as it stands when it is a
+// plain name (letters, digits and "_", not starting with a digit, not a word
+// of the script language such as BEGIN), otherwise in double quotes, which the
+// resource compilers accept for any name a file name can hold and which
+// FindResourceA finds by the same text (names compare without case).
+std::string ResourceNameInScript(std::string_view name);
+
 // The pattern bitmaps of a block: a BITMAP line is written for each one that
 // was loaded.
 struct PatternFiles {

@@ -160,49 +160,48 @@ bool OpenProjectFiles(const std::string& projectFile, Project& project, SchemeSt
   return true;
 }
 
+FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme) {
+  std::string reason;
+  IniDocument doc;
+  if (!LoadIniFile(path, &doc, &reason)) return FileWriteResult{false, kSchemeWriteErrorText, path, reason};
+  // The header's count is written as the table's length, so the file can
+  // never announce entries it does not hold.
+  const std::vector<std::uint8_t> bytes = SerializeScheme(scheme.header, scheme.colors, scheme.items);
+  std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 12);
+  const auto count = static_cast<std::uint32_t>(scheme.items.size());
+  for (int k = 0; k < 4; ++k) header[k] = static_cast<std::uint8_t>(count >> (8 * k));
+  doc.WriteStruct(kSection, "Headers", header.data(), header.size());
+  doc.WriteStruct(kSection, "Brushes", bytes.data() + 12, 52);
+  if (count > 0) doc.WriteStruct(kSection, "Items", bytes.data() + kResourceHeaderSize, 8u * count);
+  doc.WriteString(kSection, "Bitmaps", scheme.bitmapPath);
+  const bool pattern = scheme.header.fillType == kFillPattern;
+  if (pattern && scheme.patternBitmapN) {
+    doc.WriteString(kSection, "Pattern_n", scheme.patternPathN);
+  } else {
+    doc.DeleteKey(kSection, "Pattern_n");
+  }
+  if (pattern && scheme.patternBitmapS) {
+    doc.WriteString(kSection, "Pattern_s", scheme.patternPathS);
+  } else {
+    doc.DeleteKey(kSection, "Pattern_s");
+  }
+  if (!SaveIniFile(path, doc, &reason)) return FileWriteResult{false, kSchemeWriteErrorText, path, reason};
+  return FileWriteResult{};
+}
+
 FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std::string& output) {
   FileWriteResult result;
   const Scheme& scheme = state.current;
   const std::string path = ResolveSchemePath(project.projectFolder, project.currentSchemePath);
 
-  auto fail = [&result](const char* message, const std::string& file, const std::string& reason) {
-    if (!result.ok) return;  // the first failure is the one to tell
-    result = FileWriteResult{false, message, file, reason};
-  };
-
   std::string reason;
   if (!ini::WriteString(project.projectPath, "Schemes", IntToDecimal(static_cast<std::int32_t>(project.currentNumber)),
                         project.currentSchemePath, &reason)) {
-    fail(kProjectWriteErrorText, project.projectPath, reason);
+    result = FileWriteResult{false, kProjectWriteErrorText, project.projectPath, reason};
   }
-
-  IniDocument doc;
-  if (!LoadIniFile(path, &doc, &reason)) {
-    fail(kSchemeWriteErrorText, path, reason);
-  } else {
-    // The header's count is written as the table's length, so the file can
-    // never announce entries it does not hold.
-    const std::vector<std::uint8_t> bytes = SerializeScheme(scheme.header, scheme.colors, scheme.items);
-    std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 12);
-    const auto count = static_cast<std::uint32_t>(scheme.items.size());
-    for (int k = 0; k < 4; ++k) header[k] = static_cast<std::uint8_t>(count >> (8 * k));
-    doc.WriteStruct(kSection, "Headers", header.data(), header.size());
-    doc.WriteStruct(kSection, "Brushes", bytes.data() + 12, 52);
-    if (count > 0) doc.WriteStruct(kSection, "Items", bytes.data() + kResourceHeaderSize, 8u * count);
-    doc.WriteString(kSection, "Bitmaps", scheme.bitmapPath);
-    const bool pattern = scheme.header.fillType == kFillPattern;
-    if (pattern && scheme.patternBitmapN) {
-      doc.WriteString(kSection, "Pattern_n", scheme.patternPathN);
-    } else {
-      doc.DeleteKey(kSection, "Pattern_n");
-    }
-    if (pattern && scheme.patternBitmapS) {
-      doc.WriteString(kSection, "Pattern_s", scheme.patternPathS);
-    } else {
-      doc.DeleteKey(kSection, "Pattern_s");
-    }
-    if (!SaveIniFile(path, doc, &reason)) fail(kSchemeWriteErrorText, path, reason);
-  }
+  // The first failure is the one to tell.
+  const FileWriteResult data = WriteSchemeData(path, scheme);
+  if (result.ok && !data.ok) result = data;
 
   if (!project.schemes.empty()) RegenerateOutput(project, state, output);
   return result;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ using PatternLoader = std::function<LoadedBitmap(const std::string& path)>;
 // Accepts a file that is a readable BMP (a well-formed header and all the
 // pixel data it announces); the handle holds the file's bytes.
 LoadedBitmap LoadBmpFile(const std::string& path);
+
+// The size in pixels of a file that LoadBmpFile accepts; nullopt for any other.
+struct BmpSize {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+std::optional<BmpSize> ReadBmpFileSize(const std::string& path);
 
 // Headers that announce more entries than this are not believed: no menu
 // holds more commands than 16-bit command ids can tell apart.
@@ -65,6 +73,11 @@ bool OpenProjectFiles(const std::string& projectFile, Project& project, SchemeSt
                       std::string* error, std::vector<SchemeReadReport>* reports = nullptr);
 
 constexpr const char* kSchemeWriteErrorText = "Error updating scheme file!";
+
+// Writes a scheme's keys into the scheme file at path, in one crash-safe
+// replacement, keeping the file's other lines: the part of WriteSchemeFile
+// that touches the scheme file alone.
+FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme);
 
 // Writes the current scheme to its file (in one crash-safe replacement) and
 // its line to the project file, then, when the project has schemes, rebuilds

@@ -124,18 +124,21 @@ TEST(OutputWindres, EveryBlockCompilesIntoTheSchemesExactBytes) {
   WriteBytes(dir.File("normal.bmp"), TinyBmp(8, 8, 0x102030));
   WriteBytes(dir.File("selected.bmp"), TinyBmp(5, 3, 0xA0B0C0));
   std::ostringstream out, err;
-  ASSERT_EQ(RunCli({"new", "Demo", "--folder", dir.Path().string(), "--script",
+  // Scheme names come from file names, blanks and all: the script must
+  // still compile, and the resources keep the names (windres stores string
+  // names in capitals, FindResourceA compares them without case).
+  ASSERT_EQ(RunCli({"new", "My Demo", "--folder", dir.Path().string(), "--script",
                     std::string(BRISVEL_EXAMPLES) + "/app/app.rc", "--strip", dir.File("strip.bmp")},
                    out, err),
             kExitOk)
       << err.str();
 
   // The project's files, edited the way a user or a script edits them.
-  const std::string demo = dir.File("Demo.bvs");
+  const std::string demo = dir.File("My Demo.bvs");
   WriteHeader(demo, 3, 2, kFillVertical);
   WriteItems(demo, {{40001, {1, 1, 1, 1}}, {40002, {2, 3, 0, 0}}, {40019, {0, 0, 9, 9}}});
 
-  const std::string pattern = dir.File("Pattern.bvs");
+  const std::string pattern = dir.File("2nd pattern.bvs");
   WriteBytes(pattern, ReadBytes(demo));
   WriteHeader(pattern, 1, 6, kFillPattern);
   WriteItems(pattern, {{40003, {4, 4, 4, 4}}});
@@ -153,21 +156,25 @@ TEST(OutputWindres, EveryBlockCompilesIntoTheSchemesExactBytes) {
   for (int i = 0; i < 52; ++i) cb[i] = static_cast<unsigned char>(colors[i / 4] >> (8 * (i % 4)));
   ASSERT_TRUE(ini::WriteStruct(big, "Data", "Brushes", cb, sizeof cb));
 
-  WriteBytes(dir.File("Empty.bvs"), ReadBytes(demo));
-  WriteHeader(dir.File("Empty.bvs"), 0, 1, kFillNone);
+  WriteBytes(dir.File("End.bvs"), ReadBytes(demo));  // a word of the script language
+  WriteHeader(dir.File("End.bvs"), 0, 1, kFillNone);
 
-  const std::string bvp = dir.File("Demo.bvp");
-  ASSERT_TRUE(ini::WriteString(bvp, "Schemes", "2", "Pattern.bvs"));
+  const std::string bvp = dir.File("My Demo.bvp");
+  ASSERT_TRUE(ini::WriteString(bvp, "Schemes", "2", "2nd pattern.bvs"));
   ASSERT_TRUE(ini::WriteString(bvp, "Schemes", "3", "Big.bvs"));
-  ASSERT_TRUE(ini::WriteString(bvp, "Schemes", "4", "Empty.bvs"));
+  ASSERT_TRUE(ini::WriteString(bvp, "Schemes", "4", "End.bvs"));
 
   ASSERT_EQ(RunCli({"build", bvp}, out, err), kExitOk) << err.str();
-  const std::string script = ReadBytes(dir.File("DemoBV.rc"));
+  const std::string script = ReadBytes(dir.File("My DemoBV.rc"));
+  EXPECT_EQ(script.find("\"My Demo\" BVSCHEME {\r\n"), 0u);
+  EXPECT_NE(script.find("\r\n\"2nd pattern_p_n\" BITMAP DISCARDABLE"), std::string::npos);
+  EXPECT_NE(script.find("\r\nBig BVSCHEME {\r\n"), std::string::npos);
+  EXPECT_NE(script.find("\r\n\"End\" BVSCHEME {\r\n"), std::string::npos);
   EXPECT_NE(script.find("-926365496L,"), std::string::npos);
   EXPECT_NE(script.find("-2147483647L,"), std::string::npos);
 
   const std::string res = dir.File("DemoBV.res");
-  const std::string command = std::string(BRISVEL_WINDRES) + " -i " + Quote(dir.File("DemoBV.rc")) + " -O res -o " +
+  const std::string command = std::string(BRISVEL_WINDRES) + " -i " + Quote(dir.File("My DemoBV.rc")) + " -O res -o " +
                               Quote(res) + " 2>" + Quote(dir.File("windres.log"));
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadBytes(dir.File("windres.log"));
   const std::vector<Resource> compiled = ReadRes(ReadBytes(res));
@@ -197,7 +204,7 @@ TEST(OutputWindres, EveryBlockCompilesIntoTheSchemesExactBytes) {
   const struct {
     const char* name;
     const char* file;
-  } bitmaps[] = {{"Pattern_p_n", "normal.bmp"}, {"Pattern_p_s", "selected.bmp"}};
+  } bitmaps[] = {{"2nd pattern_p_n", "normal.bmp"}, {"2nd pattern_p_s", "selected.bmp"}};
   for (const auto& b : bitmaps) {
     const Resource* found = Find(compiled, 2, "", b.name);
     ASSERT_NE(found, nullptr) << b.name;

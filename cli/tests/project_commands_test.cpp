@@ -94,14 +94,18 @@ TEST(CliNew, RefusesScriptsWithoutMenusAndExistingProjects) {
                            "strip.bmp"});
   EXPECT_EQ(noMenus.code, kExitError);
   EXPECT_TRUE(OneLine(noMenus.err)) << noMenus.err;
-  EXPECT_NE(noMenus.err.find("There are no menu definitions in resource file. Please, choose another file."),
-            std::string::npos);
+  // A command line's error, not the dialog's wording.
+  EXPECT_NE(noMenus.err.find("brisvel-cli new: " + dir.File("none.rc") + ": no menus (no MENUITEM)"), std::string::npos)
+      << noMenus.err;
+  EXPECT_EQ(noMenus.err.find("Please"), std::string::npos);
   EXPECT_EQ(dir.EntryCount(), 1u) << "nothing created";
 
   NewProject p;
   ASSERT_EQ(p.created.code, kExitOk);
   WriteBytes(p.bvs, "[Data]\r\nBitmaps=keep me\r\n");
-  const CommandArgs again = {"new", "Demo", "--folder", p.dir.Path().string(), "--script", kScript, "--strip", "s.bmp"};
+  ASSERT_TRUE(ini::WriteString(p.bvp, "Schemes", "2", "Old.bvs"));
+  const CommandArgs again = {"new", "Demo", "--folder", p.dir.Path().string(), "--script", kScript, "--strip",
+                             p.dir.File("strip.bmp")};
   const CliResult refused = Cli(again);
   EXPECT_EQ(refused.code, kExitError);
   EXPECT_NE(refused.err.find("exists already"), std::string::npos) << refused.err;
@@ -111,6 +115,9 @@ TEST(CliNew, RefusesScriptsWithoutMenusAndExistingProjects) {
   forced.push_back("--force");
   EXPECT_EQ(Cli(forced).code, kExitOk);
   EXPECT_EQ(ini::ReadString(p.bvs, "Data", "Headers", ""), "0000000001000000FFFFFF00FE");
+  // --force replaces the project: nothing of the old project file survives.
+  EXPECT_EQ(ini::ReadString(p.bvp, "Schemes", "2", "(none)"), "(none)");
+  EXPECT_EQ(ini::ReadSection(p.bvp, "Schemes").size(), 1u);
 
   const struct {
     CommandArgs args;
@@ -128,6 +135,45 @@ TEST(CliNew, RefusesScriptsWithoutMenusAndExistingProjects) {
     EXPECT_TRUE(OneLine(r.err)) << r.err;
     EXPECT_NE(r.err.find(b.says), std::string::npos) << r.err;
   }
+}
+
+TEST(CliNew, TheStripMustBeABitmapThatLoads) {
+  TempFolder dir;
+  WriteBytes(dir.File("wide.bmp"), TinyBmp(48, 16));
+  WriteBytes(dir.File("odd.bmp"), TinyBmp(20, 16));
+  WriteBytes(dir.File("cut.bmp"), TinyBmp(32, 16).substr(0, 60));
+  auto make = [&](const std::string& name, const std::string& strip) {
+    return Cli({"new", name, "--folder", dir.Path().string(), "--script", kScript, "--strip", strip});
+  };
+  const CliResult ok = make("A", dir.File("wide.bmp"));
+  EXPECT_EQ(ok.code, kExitOk) << ok.err;
+  EXPECT_EQ(ok.err, "");
+  EXPECT_NE(ok.out.find("(3 images of 16 x 16)"), std::string::npos) << ok.out;
+
+  // Not a multiple of 16: stored, with a warning.
+  const CliResult odd = make("B", dir.File("odd.bmp"));
+  EXPECT_EQ(odd.code, kExitOk) << odd.err;
+  EXPECT_TRUE(OneLine(odd.err)) << odd.err;
+  EXPECT_NE(odd.err.find("warning: " + dir.File("odd.bmp") + ": 20 pixels wide, no multiple of 16"), std::string::npos)
+      << odd.err;
+  EXPECT_NE(odd.out.find("(1 image of 16 x 16)"), std::string::npos) << odd.out;
+
+  const std::size_t before = dir.EntryCount();
+  const struct {
+    std::string strip;
+    std::string says;
+  } refused[] = {
+      {dir.File("missing.bmp"), dir.File("missing.bmp") + ": no such file"},
+      {kScript, ": no bitmap that can be loaded"},
+      {dir.File("cut.bmp"), dir.File("cut.bmp") + ": no bitmap that can be loaded"},
+  };
+  for (const auto& r : refused) {
+    const CliResult c = make("C", r.strip);
+    EXPECT_EQ(c.code, kExitError) << r.strip;
+    EXPECT_TRUE(OneLine(c.err)) << c.err;
+    EXPECT_NE(c.err.find(r.says), std::string::npos) << c.err;
+  }
+  EXPECT_EQ(dir.EntryCount(), before) << "nothing created";
 }
 
 TEST(CliBuild, RegeneratesFromTheSchemeFiles) {
@@ -202,43 +248,232 @@ TEST(CliBuild, AnUnwritableOutputIsReported) {
   EXPECT_EQ(ReadBytes(p.rc), before);
 }
 
-TEST(CliShow, PrintsStylesColoursAndItemsWithTheirMenuTexts) {
+TEST(CliShow, PrintsEveryValueInTheFormSetTakes) {
   NewProject p;
   ASSERT_EQ(p.created.code, kExitOk);
-  const unsigned char items[16] = {0x41, 0x9C, 0, 0, 1, 1, 1, 1, 0x39, 0x30, 0, 0, 0, 0, 200, 200};  // 40001, 12345
+  const unsigned char items[16] = {0x41, 0x9C, 0, 0, 1, 1, 2, 2, 0x39, 0x30, 0, 0, 0, 0, 1, 2};  // 40001, 12345
   const unsigned char header[12] = {2, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
   ASSERT_TRUE(ini::WriteStruct(p.bvs, "Data", "Items", items, 16));
   ASSERT_TRUE(ini::WriteStruct(p.bvs, "Data", "Headers", header, 12));
 
   const CliResult r = Cli({"show", p.bvp});
   ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.err, "");
   const std::string nl = kTextNewline;
   for (const std::string& expected : {
            "Scheme 1: Demo  (" + p.bvs + ")" + nl,
-           std::string("  Style:  3 ("),
-           "  Fill:   Horizontal gradient" + nl,
-           "    Mask Color                                      0x00FF00FF  RGB(255, 0, 255)" + nl,
-           "    Menu Color                                      0x01000005  COLOR_MENU (system colour 4)" + nl,
+           "  --style 3                         image column and text part selected apart, each framed" + nl,
+           "  --fill horizontal" + nl,
+           "  --strip " + p.dir.File("strip.bmp") + "  2 images" + nl,
+           "  --color mask=#FF00FF" + nl,
+           "  --color menu=COLOR_MENU" + nl,
+           "  --color frame=#000000" + nl,
+           "  --color image-back-selected2=COLOR_HIGHLIGHT" + nl,
            "  Items: 2" + nl,
-           "       40001  New                             images 1, 1, 1, 1" + nl,
-           "       12345  (not in the script)             images 0, 0, 200, 200" + nl,
+           "  --item 40001=1,1,2,2              New" + nl,
+           "  --item 12345=0,0,1,2              (not in the script)" + nl,
        }) {
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
   }
   // A scheme file on its own, without menu texts.
   const CliResult one = Cli({"show", p.bvs});
   EXPECT_EQ(one.code, kExitOk) << one.err;
-  EXPECT_NE(one.out.find("       40001  images 1, 1, 1, 1"), std::string::npos) << one.out;
+  EXPECT_NE(one.out.find("  --item 40001=1,1,2,2" + nl), std::string::npos) << one.out;
 
   ASSERT_TRUE(ini::WriteString(p.bvp, "Schemes", "2", "Gone.bvs"));
   const CliResult missing = Cli({"show", p.bvp});
   EXPECT_EQ(missing.code, kExitError);
   EXPECT_NE(missing.err.find("Gone.bvs: no such scheme file"), std::string::npos) << missing.err;
   EXPECT_NE(missing.out.find("Scheme 2: Gone"), std::string::npos);
+  EXPECT_EQ(missing.out.find("--style", missing.out.find("Scheme 2: Gone")), std::string::npos)
+      << "no values for a file that is not there";
+}
+
+TEST(CliShow, NamesDamagedValuesAndShowsNoDefaultsForThem) {
+  NewProject p;
+  ASSERT_EQ(p.created.code, kExitOk);
+  const std::string good = ReadBytes(p.bvs);
+  const struct {
+    const char* key;
+    const char* value;
+    const char* says;
+    const char* hidden;
+  } cases[] = {
+      {"Headers", "0000000001000000FFFFFF00FF", "\"Headers\" is damaged: its check byte is FF, the bytes add up to FE",
+       "--style"},
+      {"Headers", "00000000010000FFFFFF00FD", "\"Headers\" is damaged: it holds 11 bytes and a check byte, 12 belong",
+       "--fill"},
+      {"Brushes", "FF00FF0G", "\"Brushes\" is damaged: character 8 is no hexadecimal digit", "--color"},
+      {"Brushes", "FF00F", "\"Brushes\" is damaged: an odd number of digits (5)", "--color mask"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(p.bvs, good);
+    ASSERT_TRUE(ini::WriteString(p.bvs, "Data", c.key, c.value));
+    const CliResult r = Cli({"show", p.bvs});
+    EXPECT_EQ(r.code, kExitError) << c.value;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.says << "\n" << r.out;
+    EXPECT_EQ(r.out.find(c.hidden), std::string::npos) << "shown although damaged: " << c.hidden << "\n" << r.out;
+  }
+  // Items that the header announces but the file does not hold.
+  WriteBytes(p.bvs, good);
+  const unsigned char header[12] = {3, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
+  ASSERT_TRUE(ini::WriteStruct(p.bvs, "Data", "Headers", header, 12));
+  ASSERT_TRUE(ini::WriteString(p.bvs, "Data", "Items", "12270000010101013D"));
+  const CliResult items = Cli({"show", p.bvs});
+  EXPECT_NE(items.out.find("\"Items\" is damaged: it holds 8 bytes and a check byte, 24 belong there"),
+            std::string::npos)
+      << items.out;
+  EXPECT_EQ(items.out.find("--item"), std::string::npos) << items.out;
+  EXPECT_NE(items.out.find("--style 1"), std::string::npos) << "the header is whole: " << items.out;
+}
+
+TEST(CliShowBuild, WarnAboutImagesBeyondTheStrip) {
+  NewProject p;  // a strip of 32 pixels: 2 images
+  ASSERT_EQ(p.created.code, kExitOk);
+  ASSERT_EQ(Cli({"set", p.bvs, "--item", "40001=1,2,3,0", "--item", "40002=9,0,0,0"}).code, kExitOk);
+  const CliResult show = Cli({"show", p.bvp});
+  EXPECT_EQ(show.code, kExitOk) << show.err;
+  EXPECT_NE(show.err.find("warning: " + p.bvs + ": command 40001: image 3 (checked) is beyond the strip's 2 images"),
+            std::string::npos)
+      << show.err;
+  EXPECT_NE(show.err.find("command 40002: image 9 (unchecked)"), std::string::npos) << show.err;
+  const CliResult build = Cli({"build", p.bvp});
+  EXPECT_EQ(build.code, kExitOk) << build.err;
+  EXPECT_NE(build.err.find("brisvel-cli build: warning: " + p.bvs + ": command 40001: image 3"), std::string::npos)
+      << build.err;
+  EXPECT_NE(ReadBytes(p.rc).find("40002L,"), std::string::npos) << "written all the same";
+}
+
+TEST(CliSet, EditsASchemeWithoutHexadecimal) {
+  NewProject p;
+  ASSERT_EQ(p.created.code, kExitOk);
+  WriteBytes(p.dir.File("n.bmp"), TinyBmp(8, 8));
+  WriteBytes(p.dir.File("s.bmp"), TinyBmp(8, 8, 0x102030));
+  WriteBytes(p.dir.File("strip2.bmp"), TinyBmp(160, 16));
+  const CliResult r = Cli({"set", p.bvs, "--style", "5", "--fill", "pattern", "--color", "menu=#102030", "--color",
+                           "Text=highlighttext", "--color", "frame=COLOR_MENUHILIGHT", "--item", "40001=1,2,3,4",
+                           "--item", "0x9C42=0,0,10,10", "--item", "40001=5,5,5,5", "--pattern-normal",
+                           p.dir.File("n.bmp"), "--pattern-selected", p.dir.File("s.bmp"), "--strip",
+                           p.dir.File("strip2.bmp")});
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  // Read back as the editor reads it.
+  Project project;
+  std::string error;
+  ASSERT_TRUE(ReadProjectFile(p.bvp, project, &error)) << error;
+  SchemeState state;
+  state.loadPattern = LoadBmpFile;
+  const SchemeReadReport report = ReadSchemeFile(project, state, SchemeTarget::kCurrent, "Demo.bvs", nullptr);
+  ASSERT_TRUE(report.ok());
+  const Scheme& s = state.current;
+  EXPECT_EQ(s.header.shapeSelection, 5u);
+  EXPECT_EQ(s.header.fillType, kFillPattern);
+  EXPECT_EQ(s.colors.menuColor, 0x302010u);  // #RRGGBB is stored as 0x00BBGGRR
+  EXPECT_EQ(s.colors.textColor, kSystemColorBase + 14);
+  EXPECT_EQ(s.colors.frameColor, kSystemColorBase + 29);
+  ASSERT_EQ(s.items.size(), 2u);
+  EXPECT_EQ(s.items[0].commandId, 40001u);
+  EXPECT_EQ(ImagesWord(s.items[0]), 0x05050505u);  // the second --item for 40001 replaced the first
+  EXPECT_EQ(s.items[1].commandId, 40002u);
+  EXPECT_EQ(s.patternPathN, p.dir.File("n.bmp"));
+  EXPECT_TRUE(s.patternBitmapN && s.patternBitmapS);
+  EXPECT_EQ(s.bitmapPath, p.dir.File("strip2.bmp"));
+
+  ASSERT_EQ(Cli({"set", p.bvs, "--remove-item", "40001", "--fill", "vertical"}).code, kExitOk);
+  EXPECT_EQ(ini::ReadString(p.bvs, "Data", "Headers", ""), "010000000500000001000000" "07");
+  EXPECT_EQ(ini::ReadString(p.bvs, "Data", "Pattern_n", "(none)"), "(none)");
+}
+
+TEST(CliSet, ShowsOutputIsSetsInput) {
+  // Every value show prints, given back to set on a fresh scheme, makes the same scheme.
+  NewProject p;
+  ASSERT_EQ(p.created.code, kExitOk);
+  ASSERT_EQ(Cli({"set", p.bvs, "--style", "4", "--fill", "vertical", "--color", "mask=#0A0B0C", "--color",
+                 "image-back2=0x01000019", "--item", "40001=1,0,2,0", "--item", "7=2,2,2,2"})
+                .code,
+            kExitOk);
+  const CliResult first = Cli({"show", p.bvs});
+  ASSERT_EQ(first.code, kExitOk) << first.err;
+
+  CommandArgs args = {"set", p.dir.File("Copy.bvs")};
+  std::istringstream lines(first.out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("  --", 0) != 0) continue;
+    std::istringstream words(line);
+    std::string option, value;
+    words >> option >> value;
+    args.push_back(option);
+    args.push_back(value);
+  }
+  ASSERT_GT(args.size(), 30u);
+  WriteBytes(p.dir.File("Copy.bvs"), "[Data]\r\n" + ini::ReadString(p.bvs, "Data", "Headers", "").insert(0, "Headers=") +
+                                         "\r\nBrushes=" + ini::ReadString(p.bvs, "Data", "Brushes", "") + "\r\n");
+  // The copy starts with another style and no items, so set must give them.
+  ASSERT_TRUE(ini::WriteString(p.dir.File("Copy.bvs"), "Data", "Headers", "0000000001000000FFFFFF00FE"));
+  const CliResult set = Cli(args);
+  ASSERT_EQ(set.code, kExitOk) << set.err;
+  const CliResult second = Cli({"show", p.dir.File("Copy.bvs")});
+  auto values = [](const std::string& out) {
+    return out.substr(out.find("  --style"));
+  };
+  EXPECT_EQ(values(second.out), values(first.out));
+}
+
+TEST(CliSet, AnyWrongValueWritesNothing) {
+  NewProject p;
+  ASSERT_EQ(p.created.code, kExitOk);
+  const std::string before = ReadBytes(p.bvs);
+  const struct {
+    CommandArgs args;
+    std::vector<std::string> says;
+  } cases[] = {
+      {{"--style", "7", "--fill", "diagonal"},
+       {"--style 7: give a style from 1 to 6", "--fill diagonal: give none, horizontal, vertical or pattern"}},
+      {{"--style", "2", "--color", "menu=#12345"}, {"'#12345' is no #RRGGBB colour"}},
+      {{"--color", "back=#123456"}, {"--color back=#123456: give NAME=VALUE"}},
+      {{"--color", "menu=COLOR_NOTHING"}, {"'COLOR_NOTHING' is no colour"}},
+      {{"--item", "40001=1,2,3"}, {"give four image numbers from 0 (none) to 255"}},
+      {{"--item", "40001=1,2,3,256"}, {"give four image numbers"}},
+      {{"--item", "0=1,1,1,1"}, {"a command id other than 0"}},
+      {{"--item", "abc=1,1,1,1"}, {"is no ID=N,N,N,N"}},
+      {{"--remove-item", "555"}, {"--remove-item 555: no item of the scheme has this id"}},
+      {{"--strip", p.dir.File("none.bmp")}, {"no bitmap that can be loaded"}},
+      {{"--fill", "pattern"}, {"a pattern fill needs both pattern bitmaps"}},
+      {{"--fill", "pattern", "--pattern-normal", p.dir.File("strip.bmp")}, {"a pattern fill needs both"}},
+  };
+  for (const auto& c : cases) {
+    CommandArgs args = {"set", p.bvs};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult r = Cli(args);
+    EXPECT_EQ(r.code, kExitError) << c.says[0];
+    for (const std::string& says : c.says) EXPECT_NE(r.err.find(says), std::string::npos) << says << "\n" << r.err;
+    // One line per problem, then the line that says nothing was written.
+    std::size_t lines = 0;
+    for (char ch : r.err) lines += ch == '\n';
+    EXPECT_EQ(lines, c.says.size() + 1) << r.err;
+    EXPECT_NE(r.err.find(p.bvs + ": not written"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(p.bvs), before) << c.says[0];
+  }
+  for (const CommandArgs& usage : std::vector<CommandArgs>{{"set", p.bvs}, {"set", p.bvp, "--style", "1"},
+                                                           {"set", "--style", "1"}, {"set", p.bvs, "--bogus"}}) {
+    const CliResult r = Cli(usage);
+    EXPECT_EQ(r.code, kExitError);
+    EXPECT_TRUE(OneLine(r.err)) << r.err;
+  }
+  // A damaged file is not edited.
+  ASSERT_TRUE(ini::WriteString(p.bvs, "Data", "Brushes", "00"));
+  const std::string damaged = ReadBytes(p.bvs);
+  const CliResult r = Cli({"set", p.bvs, "--style", "2"});
+  EXPECT_EQ(r.code, kExitError);
+  EXPECT_NE(r.err.find("\"Brushes\" is missing or damaged"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadBytes(p.bvs), damaged);
 }
 
 TEST(CliHelp, EveryProjectCommandHasHelpWithAnExample) {
-  for (const char* command : {"new", "build", "show"}) {
+  for (const char* command : {"new", "build", "show", "set"}) {
     const CliResult r = Cli({command, "--help"});
     EXPECT_EQ(r.code, kExitOk) << command;
     EXPECT_EQ(r.out.find(std::string("Usage: brisvel-cli ") + command), 0u) << r.out;
@@ -246,7 +481,7 @@ TEST(CliHelp, EveryProjectCommandHasHelpWithAnExample) {
         << r.out;
   }
   const CliResult overview = Cli({"--help"});
-  for (const char* command : {"  new ", "  build ", "  show "}) EXPECT_NE(overview.out.find(command), std::string::npos);
+  for (const char* command : {"  new ", "  build ", "  show ", "  set "}) EXPECT_NE(overview.out.find(command), std::string::npos);
 }
 
 }  // namespace

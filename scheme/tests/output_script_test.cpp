@@ -118,6 +118,34 @@ TEST(OutputScript, PatternFillPullsInTheLoadedBitmaps) {
   }
 }
 
+TEST(OutputScript, NamesTheCompilerWouldMisreadAreQuoted) {
+  const struct {
+    const char* name;
+    const char* written;
+  } cases[] = {
+      {"Blue", "Blue"},           {"Blue_2", "Blue_2"},         {"_x", "_x"},
+      {"My Demo", "\"My Demo\""},  {"a.b", "\"a.b\""},          {"2nd", "\"2nd\""},  // a number would be an id
+      {"begin", "\"begin\""},      {"Menu", "\"Menu\""},        {"Caf\xE9", "\"Caf\xE9\""},
+      {"a\"b", "\"a\"\"b\""},      {"", "\"\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResourceNameInScript(c.name), c.written) << c.name;
+
+  // A quoted name right after a quoted file name would be joined to it:
+  // a line directive with the next line's number stands between them.
+  std::string out;
+  AppendSchemeBlock(out, SchemeHeader{0, 1, kFillNone}, DefaultColors(), {}, PatternFiles{}, "A.bvs");
+  AppendSchemeBlock(out, SchemeHeader{0, 2, kFillPattern}, DefaultColors(), {},
+                    PatternFiles{"D:\\n.bmp", true, "D:\\s.bmp", true}, "D:\\My Demo.bvs");
+  const std::string expected =
+      "}\r\n\"My Demo_p_n\" BITMAP DISCARDABLE \"D:\\n.bmp\"\r\n#line 23\r\n"
+      "\"My Demo_p_s\" BITMAP DISCARDABLE \"D:\\s.bmp\"\r\n#line 25\r\n\"My Demo\" BVSCHEME {\r\n";
+  EXPECT_NE(out.find(expected), std::string::npos) << out;
+  // The directive names the number of the line after it.
+  std::size_t at = 0;
+  for (int line = 1; line < 23; ++line) at = out.find('\n', at) + 1;
+  EXPECT_EQ(out.compare(at, 13, "\"My Demo_p_s\""), 0) << out.substr(at, 20);
+}
+
 TEST(OutputScript, BlocksFollowEachOtherWithoutEmptyLines) {
   std::string out;
   AppendSchemeBlock(out, SchemeHeader{0, 1, kFillNone}, DefaultColors(), {}, PatternFiles{}, "A.bvs");
