@@ -369,6 +369,13 @@ TEST_F(SettingsPane, TabsShowTheirOwnToolbar) {
   ApplyToPane();
   EXPECT_EQ(SendMessageA(f.hwndSettingsTabs, TCM_GETCURSEL, 0, 0), 0);
   EXPECT_TRUE(GetWindowLongA(f.hwndShapeToolbar, GWL_STYLE) & WS_VISIBLE);
+  // Shown from the View menu, the pane really shows its tabs and the page.
+  SendMessageA(f.hwndFrame, WM_COMMAND, IDM_VIEW_SETTINGS, 0);
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(f.dockSettings));
+  EXPECT_TRUE(IsWindowVisible(f.hwndSettings));
+  EXPECT_TRUE(IsWindowVisible(f.hwndSettingsTabs));
+  EXPECT_TRUE(IsWindowVisible(f.hwndShapeToolbar));
 }
 
 TEST_F(SettingsPane, PreviewShowsFourStatesOrNothingForAnItemWithoutImages) {
