@@ -31,7 +31,7 @@ bool SaveProject() {
   }
   if (!CurrentSchemeFileWritable()) return false;
   const FileWriteResult schemeWritten = WriteSchemeFile(d.project, d.scheme, d.outputText);
-  SetWindowTextA(Frame().hwndOutput, d.outputText.c_str());
+  ShowOutputText();
   if (!schemeWritten.ok) {
     ReportWriteFailure(schemeWritten);
     return false;

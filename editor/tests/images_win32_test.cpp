@@ -163,6 +163,13 @@ TEST_F(Images, PreviewRowsAndEditCommands) {
   EXPECT_FALSE(Document().project.modified);
   EXPECT_EQ(ini::ReadString(dir_.File("A.bvs"), "Data", "Items", ""), "66000000020202026E");
   EXPECT_NE(ReadText(dir_.File("PBV.rc")).find("33686018L"), std::string::npos);  // 0x02020202
+  // The Output pane shows the saved text, changed in place.
+  EXPECT_EQ(WindowText(Frame().hwndOutput), ReadText(dir_.File("PBV.rc")));
+  SendMessageA(frame(), WM_COMMAND, IDM_REMOVE_ALL_STATES, 0);
+  UpdateCommandStates();
+  SendMessageA(frame(), WM_COMMAND, IDM_SAVE_PROJECT, 0);
+  EXPECT_EQ(WindowText(Frame().hwndOutput), ReadText(dir_.File("PBV.rc")));
+  EXPECT_EQ(ReadText(dir_.File("PBV.rc")).find("33686018L"), std::string::npos);
 }
 
 TEST_F(Images, PickCursorOverTheMenuItemsTree) {

@@ -1,0 +1,238 @@
+// Opening a project whose script has 10,000 and 20,000 menu entries (loading
+// and parsing the script, filling the Menu Items tree, applying the scheme)
+// against the floor of inserting the same nodes into the same tree view with
+// TVM_INSERTITEM, measured in the same run; and saving a project of 50
+// schemes of 255 items.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/ini_profile.h"
+#include "base/safe_write.h"
+#include "editor/frame_state.h"
+#include "editor/project_operations.h"
+#include "editor/res/resource_ids.h"
+#include "editor/shell.h"
+#include "editor/ui_seam.h"
+#include "panelry.h"
+#include "rcscript/script_load.h"
+#include "scheme/output_script.h"
+
+namespace {
+
+// Every question is answered No and no dialog opens: nothing waits for a user.
+class QuietUi final : public UiSeam {
+ public:
+  int AskMessage(HWND, const char*, const char*, UINT) override { return IDNO; }
+  INT_PTR RunDialog(HWND, int, DLGPROC, LPARAM) override { return 0; }
+  bool ChooseOpenFile(OPENFILENAMEA*) override { return false; }
+  bool BrowseForFolder(BROWSEINFOA*, std::string*) override { return false; }
+  BOOL PickColor(HWND, COLORREF, COLORRESULT*, const char*, DWORD) override { return FALSE; }
+};
+
+double Now() {
+  LARGE_INTEGER frequency, counter;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&counter);
+  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+// A script of `entries` menu entries: menus of 20 popups with 24 commands each.
+std::string Script(int entries) {
+  std::string s;
+  int count = 0, id = 1000;
+  while (count < entries) {
+    s += "IDR_MENU" + std::to_string(count) + " MENU\r\nBEGIN\r\n";
+    ++count;
+    for (int popup = 0; popup < 20 && count < entries; ++popup) {
+      s += "  POPUP \"&Popup " + std::to_string(popup) + "\"\r\n  BEGIN\r\n";
+      ++count;
+      for (int item = 0; item < 24 && count < entries; ++item, ++count)
+        { s += "    MENUITEM \"Command number " + std::to_string(id) + "\\tCtrl+K\", " + std::to_string(id) + "\r\n"; ++id; }
+      s += "  END\r\n";
+    }
+    s += "END\r\n\r\n";
+  }
+  return s;
+}
+
+std::string Strip(int images) {
+  const int width = 16 * images, stride = (width * 3 + 3) & ~3;
+  std::string b = "BM";
+  auto u32 = [&b](std::uint32_t v) { for (int k = 0; k < 4; ++k) b += static_cast<char>((v >> (8 * k)) & 255); };
+  auto u16 = [&b](std::uint32_t v) { b += static_cast<char>(v & 255); b += static_cast<char>((v >> 8) & 255); };
+  u32(54 + stride * 16); u32(0); u32(54); u32(40); u32(width); u32(16); u16(1); u16(24);
+  u32(0); u32(stride * 16); u32(2835); u32(2835); u32(0); u32(0);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < width; ++x) { b += static_cast<char>(x * 7); b += static_cast<char>(y * 9); b += '\x40'; }
+    b.append(static_cast<std::size_t>(stride - width * 3), '\0');
+  }
+  return b;
+}
+
+void WriteScheme(const std::string& path, const std::string& strip, int items, std::uint32_t firstId) {
+  IniDocument doc;
+  std::vector<SchemeItem> table(static_cast<std::size_t>(items));
+  for (int i = 0; i < items; ++i) table[i] = SchemeItem{firstId + static_cast<std::uint32_t>(i), {1, 2, 3, 4}};
+  unsigned char header[12] = {0, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
+  header[0] = static_cast<unsigned char>(items & 255);
+  header[1] = static_cast<unsigned char>(items >> 8);
+  doc.WriteStruct("Data", "Headers", header, sizeof header);
+  if (items) doc.WriteStruct("Data", "Items", table.data(), 8u * table.size());
+  doc.WriteString("Data", "Bitmaps", strip);
+  WriteFileSafely(path, doc.Text());
+}
+
+// The floor: the same nodes, texts, pictures, values and expanded state, one
+// TVM_INSERTITEM each into the same tree view, drawn once at the end.
+double InsertFloor(HWND tree, const NodeList& nodes, const std::vector<MenuTreePlace>& places, bool expanded) {
+  std::vector<HTREEITEM> inserted(nodes.size());
+  const double t0 = Now();
+  SendMessageA(tree, WM_SETREDRAW, FALSE, 0);
+  TVINSERTSTRUCTA insert{};
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE | (expanded ? TVIF_STATE : 0);
+  insert.item.state = insert.item.stateMask = expanded ? TVIS_EXPANDED : 0;
+  insert.hParent = TVI_ROOT;
+  insert.item.pszText = const_cast<char*>("Menu Items");
+  const HTREEITEM root = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    insert.hParent = places[i].parent < 0 ? root : inserted[static_cast<std::size_t>(places[i].parent)];
+    insert.item.pszText = const_cast<char*>(nodes[i].text.c_str());
+    insert.item.iImage = insert.item.iSelectedImage = places[i].image;
+    insert.item.lParam = static_cast<LPARAM>(nodes[i].id);
+    inserted[i] = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+  }
+  SendMessageA(tree, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(tree, nullptr, TRUE);
+  UpdateWindow(tree);
+  const double t1 = Now();
+  TreeView_DeleteAllItems(tree);
+  return t1 - t0;
+}
+
+struct OpenFigures {
+  double open = 1e9, floor = 1e9, bareFloor = 1e9;
+};
+
+OpenFigures MeasureOpen(const std::string& folder, int entries) {
+  const std::string script = folder + "big" + std::to_string(entries) + ".rc";
+  WriteFileSafely(script, Script(entries));
+  const std::string project = folder + "Big" + std::to_string(entries) + ".bvp";
+  WriteFileSafely(project, "[Input]\r\nResource=" + script + "\r\n[Output]\r\nResource=BigBV.rc\r\n[Schemes]\r\n1=Big.bvs\r\n");
+  NodeList nodes;
+  LoadMenuScriptFile(script, nodes);
+  const std::vector<MenuTreePlace> places = PlaceMenuTree(nodes);
+  const HWND tree = Frame().itemsTree.hwnd;
+  OpenFigures best;
+  for (int round = 0; round < 3; ++round) {
+    const double t0 = Now();
+    OpenProject(project);
+    UpdateWindow(Frame().hwndFrame);
+    UpdateWindow(tree);
+    const double t1 = Now();
+    if (t1 - t0 < best.open) best.open = t1 - t0;
+    if (TreeView_GetCount(tree) != nodes.size() + 1) std::printf("  (the tree holds %u nodes)\n", TreeView_GetCount(tree));
+    Frame().schemeSelectGuard = 1;
+    TreeView_DeleteAllItems(tree);
+    Frame().schemeSelectGuard = 0;
+    Pump();
+    const double floor = InsertFloor(tree, nodes, places, true);
+    if (floor < best.floor) best.floor = floor;
+    const double bare = InsertFloor(tree, nodes, places, false);
+    if (bare < best.bareFloor) best.bareFloor = bare;
+    Pump();
+  }
+  std::printf("open, %6d entries: %8.1f ms   floor (same nodes, expanded) %8.1f ms   ratio %.2f"
+              "   (collapsed inserts %.1f ms)\n",
+              static_cast<int>(nodes.size()), best.open * 1e3, best.floor * 1e3, best.open / best.floor,
+              best.bareFloor * 1e3);
+  return best;
+}
+
+void MeasureSave(const std::string& folder, const std::string& strip) {
+  std::string section;
+  for (int n = 1; n <= 50; ++n) {
+    const std::string name = "S" + std::to_string(n) + ".bvs";
+    WriteScheme(folder + name, strip, 255, 1000 + 300 * static_cast<std::uint32_t>(n));
+    section += std::to_string(n) + "=" + name + "\r\n";
+  }
+  const std::string project = folder + "Fifty.bvp";
+  WriteFileSafely(project, "[Input]\r\nResource=" + folder + "big10000.rc\r\n[Output]\r\nResource=FiftyBV.rc\r\n[Schemes]\r\n" + section);
+  OpenProject(project);
+  double best = 1e9, floor = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    // One image changed, as a user's edit before saving.
+    std::uint32_t word = 0;
+    SetItemImage(Document().scheme.current, 1300, 1 + round % 7, 1, word);
+    Document().project.modified = true;
+    const double t0 = Now();
+    SaveProject();
+    const double t1 = Now();
+    if (t1 - t0 < best) best = t1 - t0;
+    // Floor: writing the same output text once, crash-safely.
+    const double t2 = Now();
+    WriteOutputScript(Document().project.outputPath, Document().outputText);
+    const double t3 = Now();
+    if (t3 - t2 < floor) floor = t3 - t2;
+  }
+  std::printf("save, 50 schemes of 255 items, one image changed: %.1f ms (output script %zu bytes; writing it alone %.1f ms)\n",
+              best * 1e3, Document().outputText.size(), floor * 1e3);
+}
+
+}  // namespace
+
+int main() {
+  QuietUi quiet;
+  SetUiSeam(&quiet);
+  char temp[MAX_PATH] = "";
+  GetTempPathA(sizeof temp, temp);
+  const std::string folder = std::string(temp) + "brisvel-projects-bench-" + std::to_string(GetCurrentProcessId()) + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+
+  RunStartup(GetModuleHandleA(nullptr), "Brisvel.exe");
+  Frame().iniPath = folder + "Brisvel.ini";
+  Frame().helpPath = folder + "Brisvel.chm";
+  RegisterFrameClass();
+  HWND frame = CreateFrameWindow();
+  Pump();
+  // The tree is on screen, as a user who opens a project sees it.
+  SendMessageA(frame, WM_COMMAND, IDM_VIEW_MENU_ITEMS, 0);
+  Pump();
+
+  const std::string strip = folder + "strip.bmp";
+  WriteFileSafely(strip, Strip(23));
+  WriteScheme(folder + "Big.bvs", strip, 200, 1000);
+
+  const OpenFigures ten = MeasureOpen(folder, 10000);
+  const OpenFigures twenty = MeasureOpen(folder, 20000);
+  std::printf("open, 20,000 against 10,000 entries: ratio %.2f\n", twenty.open / ten.open);
+  MeasureSave(folder, strip);
+
+  Document().project.modified = false;
+  DestroyWindow(frame);
+  Pump();
+  SetUiSeam(nullptr);
+  // The bench's files go with it.
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + data.cFileName).c_str());
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+  }
+  RemoveDirectoryA(folder.c_str());
+  return 0;
+}
