@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/file_read.h"
+#include "base/hex_digit.h"
 #include "base/safe_write.h"
 #include "base/text_encoding.h"
 
@@ -62,21 +63,14 @@ std::string Cut(std::string_view s, std::size_t bufferSize) {
   return std::string(s.substr(0, bufferSize - 1));
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // Decodes a struct value into bytes; nullopt when it is malformed.
 std::optional<std::vector<unsigned char>> DecodeStruct(std::string_view v) {
   if (v.size() < 2 || v.size() % 2 != 0) return std::nullopt;
   std::vector<unsigned char> bytes;
   bytes.reserve(v.size() / 2);
   for (std::size_t i = 0; i < v.size(); i += 2) {
-    const int hi = HexDigit(v[i]);
-    const int lo = HexDigit(v[i + 1]);
+    const int hi = HexDigitValue(v[i]);
+    const int lo = HexDigitValue(v[i + 1]);
     if (hi < 0 || lo < 0) return std::nullopt;
     bytes.push_back(static_cast<unsigned char>(hi * 16 + lo));
   }
@@ -342,18 +336,17 @@ void IniDocument::DeleteKey(std::string_view sectionText, std::string_view keyTe
 }
 
 std::string EncodeProfileStruct(const void* data, std::size_t size) {
-  static const char kHex[] = "0123456789ABCDEF";
   const auto* bytes = static_cast<const unsigned char*>(data);
   std::string out;
   out.reserve(2 * size + 2);
   unsigned sum = 0;
   for (std::size_t i = 0; i < size; ++i) {
-    out += kHex[bytes[i] >> 4];
-    out += kHex[bytes[i] & 15];
+    out += HexDigitChar(bytes[i] >> 4);
+    out += HexDigitChar(bytes[i]);
     sum += bytes[i];
   }
-  out += kHex[(sum >> 4) & 15];
-  out += kHex[sum & 15];
+  out += HexDigitChar(sum >> 4);
+  out += HexDigitChar(sum);
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "base/numbers.h"
 
+#include "base/hex_digit.h"
+
 std::uint32_t DecimalToInt(std::string_view text) {
   std::uint32_t value = 0;
   for (unsigned char c : text) {
@@ -33,13 +35,6 @@ bool IsAllDigits(std::string_view text) {
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Accepts what may follow the digits: at most one u and at most one l or ll,
 // in either order, as C allows.
 bool IsIntegerSuffix(std::string_view s) {
@@ -72,8 +67,8 @@ bool ParseCInteger(std::string_view text, std::uint32_t* value) {
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     i = 2;
     std::size_t first = i;
-    while (i < text.size() && HexDigit(text[i]) >= 0) {
-      result = (result << 4) | static_cast<std::uint32_t>(HexDigit(text[i]));
+    while (i < text.size() && HexDigitValue(text[i]) >= 0) {
+      result = (result << 4) | static_cast<std::uint32_t>(HexDigitValue(text[i]));
       ++i;
     }
     if (i == first) return false;  // "0x" alone is not a number

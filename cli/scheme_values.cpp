@@ -2,25 +2,14 @@
 
 #include <cstdio>
 
+#include "base/hex_digit.h"
 #include "base/numbers.h"
+#include "base/system_colors.h"
 #include "scheme/scheme_file.h"
 
 namespace cli_support {
 
 namespace {
-
-// The platform's system colour indexes (GetSysColor), by name.
-const char* const kSysColorNames[] = {
-    "COLOR_SCROLLBAR",     "COLOR_BACKGROUND",    "COLOR_ACTIVECAPTION",     "COLOR_INACTIVECAPTION",
-    "COLOR_MENU",          "COLOR_WINDOW",        "COLOR_WINDOWFRAME",       "COLOR_MENUTEXT",
-    "COLOR_WINDOWTEXT",    "COLOR_CAPTIONTEXT",   "COLOR_ACTIVEBORDER",      "COLOR_INACTIVEBORDER",
-    "COLOR_APPWORKSPACE",  "COLOR_HIGHLIGHT",     "COLOR_HIGHLIGHTTEXT",     "COLOR_BTNFACE",
-    "COLOR_BTNSHADOW",     "COLOR_GRAYTEXT",      "COLOR_BTNTEXT",           "COLOR_INACTIVECAPTIONTEXT",
-    "COLOR_BTNHIGHLIGHT",  "COLOR_3DDKSHADOW",    "COLOR_3DLIGHT",           "COLOR_INFOTEXT",
-    "COLOR_INFOBK",        nullptr,               "COLOR_HOTLIGHT",          "COLOR_GRADIENTACTIVECAPTION",
-    "COLOR_GRADIENTINACTIVECAPTION", "COLOR_MENUHILIGHT", "COLOR_MENUBAR",
-};
-constexpr std::uint32_t kSysColorCount = sizeof kSysColorNames / sizeof kSysColorNames[0];
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
@@ -30,13 +19,6 @@ bool SameNoCase(const std::string& a, const std::string& b) {
     if (Upper(a[i]) != Upper(b[i])) return false;
   }
   return true;
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 const char* const kStateNames[4] = {"unchecked", "unchecked selected", "checked", "checked selected"};
@@ -61,7 +43,7 @@ std::string FormatColor(ColorValue value) {
   char buf[32];
   if (IsSystemColor(value)) {
     const std::uint32_t index = GetColorSysIndex(value);
-    if (index < kSysColorCount && kSysColorNames[index]) return kSysColorNames[index];
+    if (const char* name = SystemColorConstant(index)) return name;
     std::snprintf(buf, sizeof buf, "0x%08X", value);
     return buf;
   }
@@ -82,7 +64,7 @@ bool ParseColor(const std::string& text, ColorValue* value, std::string* why) {
     }
     std::uint32_t rgb[3];
     for (int i = 0; i < 3; ++i) {
-      const int hi = HexValue(text[1 + 2 * i]), lo = HexValue(text[2 + 2 * i]);
+      const int hi = HexDigitValue(text[1 + 2 * i]), lo = HexDigitValue(text[2 + 2 * i]);
       if (hi < 0 || lo < 0) {
         *why = "'" + text + "' is no #RRGGBB colour";
         return false;
@@ -99,9 +81,9 @@ bool ParseColor(const std::string& text, ColorValue* value, std::string* why) {
       return true;
     }
   }
-  for (std::uint32_t i = 0; i < kSysColorCount; ++i) {
-    if (!kSysColorNames[i]) continue;
-    const std::string name = kSysColorNames[i];
+  for (std::uint32_t i = 0; i < kSystemColorNameCount; ++i) {
+    if (!kSystemColorNames[i].constant) continue;
+    const std::string name = kSystemColorNames[i].constant;
     if (SameNoCase(text, name) || SameNoCase(text, name.substr(6))) {
       *value = kSystemColorBase + i;
       return true;
@@ -208,7 +190,7 @@ std::optional<std::string> StructValueProblem(const IniDocument& doc, const char
   if (!raw) return name + " is missing";
   const std::string& v = *raw;
   for (std::size_t i = 0; i < v.size(); ++i) {
-    if (HexValue(v[i]) < 0) return name + " is damaged: character " + std::to_string(i + 1) + " is no hexadecimal digit";
+    if (HexDigitValue(v[i]) < 0) return name + " is damaged: character " + std::to_string(i + 1) + " is no hexadecimal digit";
   }
   if (v.size() % 2 != 0) return name + " is damaged: an odd number of digits (" + std::to_string(v.size()) + ")";
   const std::size_t bytes = v.size() / 2;
@@ -217,8 +199,8 @@ std::optional<std::string> StructValueProblem(const IniDocument& doc, const char
            std::to_string(expectedBytes) + " belong there";
   }
   unsigned sum = 0;
-  for (std::size_t i = 0; i + 2 < v.size(); i += 2) sum += static_cast<unsigned>(HexValue(v[i]) * 16 + HexValue(v[i + 1]));
-  const unsigned check = static_cast<unsigned>(HexValue(v[v.size() - 2]) * 16 + HexValue(v[v.size() - 1]));
+  for (std::size_t i = 0; i + 2 < v.size(); i += 2) sum += static_cast<unsigned>(HexDigitValue(v[i]) * 16 + HexDigitValue(v[i + 1]));
+  const unsigned check = static_cast<unsigned>(HexDigitValue(v[v.size() - 2]) * 16 + HexDigitValue(v[v.size() - 1]));
   if ((sum & 0xFFu) != check) {
     char buf[96];
     std::snprintf(buf, sizeof buf, " is damaged: its check byte is %02X, the bytes add up to %02X", check, sum & 0xFFu);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/file_read.h"
+#include "base/little_endian.h"
 #include "scheme/scheme_file.h"
 
 namespace {
@@ -12,34 +13,22 @@ namespace {
 // Pattern bitmaps are small tiles; anything larger is not a pattern.
 constexpr std::uint64_t kMaxBmpBytes = 64ull * 1024 * 1024;
 
-std::uint32_t U32(const std::string& b, std::size_t at) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
-}
-
-std::uint16_t U16(const std::string& b, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                    static_cast<unsigned char>(b[at + 1]) << 8);
-}
-
 bool IsReadableBmp(const std::string& b, BmpSize* size = nullptr) {
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
-  const std::uint64_t pixelsAt = U32(b, 10);
-  const std::uint32_t infoSize = U32(b, 14);
+  const std::uint64_t pixelsAt = ReadLe32(&b[10]);
+  const std::uint32_t infoSize = ReadLe32(&b[14]);
   std::int64_t width, height;
   std::uint16_t bits;
   std::uint32_t compression = 0;
   if (infoSize == 12) {  // the old OS/2 header
-    width = U16(b, 18);
-    height = U16(b, 20);
-    bits = U16(b, 24);
+    width = ReadLe16(&b[18]);
+    height = ReadLe16(&b[20]);
+    bits = ReadLe16(&b[24]);
   } else if (infoSize >= 40 && infoSize <= 124 && b.size() >= 14 + static_cast<std::size_t>(infoSize)) {
-    width = static_cast<std::int32_t>(U32(b, 18));
-    height = static_cast<std::int32_t>(U32(b, 22));
-    bits = U16(b, 28);
-    compression = U32(b, 30);
+    width = static_cast<std::int32_t>(ReadLe32(&b[18]));
+    height = static_cast<std::int32_t>(ReadLe32(&b[22]));
+    bits = ReadLe16(&b[28]);
+    compression = ReadLe32(&b[30]);
   } else {
     return false;
   }

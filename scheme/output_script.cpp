@@ -12,11 +12,6 @@ void AppendLine(std::string& out, std::string_view text) {
   out += kLineEnd;
 }
 
-std::uint32_t Word(const SchemeItem& item) {
-  return static_cast<std::uint32_t>(item.images[0]) | static_cast<std::uint32_t>(item.images[1]) << 8 |
-         static_cast<std::uint32_t>(item.images[2]) << 16 | static_cast<std::uint32_t>(item.images[3]) << 24;
-}
-
 struct ColorLine {
   ColorValue SchemeColors::*field;
   const char* comment;
@@ -121,7 +116,7 @@ void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const Schem
     AppendLine(out, "/*    Menu items section    */ ");
     for (std::size_t i = 0; i < items.size(); ++i) {
       AppendValueLine(out, items[i].commandId, nullptr, false);
-      AppendValueLine(out, Word(items[i]), nullptr, i + 1 == items.size());
+      AppendValueLine(out, ImagesWord(items[i]), nullptr, i + 1 == items.size());
     }
   }
   AppendLine(out, "}");

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/ini_profile.h"
+#include "base/little_endian.h"
 #include "base/numbers.h"
 #include "base/safe_write.h"
 #include "scheme/output_script.h"
@@ -11,31 +12,26 @@ namespace {
 
 constexpr const char* kSection = "Data";
 
-std::uint32_t GetU32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
 bool ReadHeader(const IniDocument& doc, SchemeHeader& header) {
   unsigned char b[12];
   if (!doc.ReadStruct(kSection, "Headers", b, sizeof b)) return false;
-  header.itemCount = GetU32(b);
-  header.shapeSelection = GetU32(b + 4);
-  header.fillType = GetU32(b + 8);
+  header.itemCount = ReadLe32(b);
+  header.shapeSelection = ReadLe32(b + 4);
+  header.fillType = ReadLe32(b + 8);
   return true;
 }
 
 bool ReadColors(const IniDocument& doc, SchemeColors& colors) {
   unsigned char b[52];
   if (!doc.ReadStruct(kSection, "Brushes", b, sizeof b)) return false;
-  for (int i = 0; i < kColorCount; ++i) ColorAt(colors, i) = GetU32(b + 4 * i);
+  for (int i = 0; i < kColorCount; ++i) ColorAt(colors, i) = ReadLe32(b + 4 * i);
   return true;
 }
 
 std::vector<SchemeItem> DecodeItems(const std::vector<unsigned char>& b) {
   std::vector<SchemeItem> items(b.size() / 8);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    items[i].commandId = GetU32(&b[8 * i]);
+    items[i].commandId = ReadLe32(&b[8 * i]);
     std::memcpy(items[i].images, &b[8 * i + 4], 4);
   }
   return items;
@@ -169,7 +165,7 @@ FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme) {
   const std::vector<std::uint8_t> bytes = SerializeScheme(scheme.header, scheme.colors, scheme.items);
   std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 12);
   const auto count = static_cast<std::uint32_t>(scheme.items.size());
-  for (int k = 0; k < 4; ++k) header[k] = static_cast<std::uint8_t>(count >> (8 * k));
+  WriteLe32(header.data(), count);
   doc.WriteStruct(kSection, "Headers", header.data(), header.size());
   doc.WriteStruct(kSection, "Brushes", bytes.data() + 12, 52);
   if (count > 0) doc.WriteStruct(kSection, "Items", bytes.data() + kResourceHeaderSize, 8u * count);

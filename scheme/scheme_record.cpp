@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "base/little_endian.h"
+
 namespace {
 
 SchemeItem* FindEntry(Scheme& scheme, std::uint32_t commandId) {
@@ -10,29 +12,13 @@ SchemeItem* FindEntry(Scheme& scheme, std::uint32_t commandId) {
   return nullptr;
 }
 
-void PutU32(std::uint8_t* out, std::uint32_t v) {
-  out[0] = static_cast<std::uint8_t>(v);
-  out[1] = static_cast<std::uint8_t>(v >> 8);
-  out[2] = static_cast<std::uint8_t>(v >> 16);
-  out[3] = static_cast<std::uint8_t>(v >> 24);
-}
-
-std::uint32_t GetU32(const std::uint8_t* in) {
-  return static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
-         static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
-}
 
 }  // namespace
 
-std::uint32_t ImagesWord(const SchemeItem& item) {
-  return static_cast<std::uint32_t>(item.images[0]) | static_cast<std::uint32_t>(item.images[1]) << 8 |
-         static_cast<std::uint32_t>(item.images[2]) << 16 |
-         static_cast<std::uint32_t>(item.images[3]) << 24;
-}
+// The images word is the four image numbers as one little-endian value.
+std::uint32_t ImagesWord(const SchemeItem& item) { return ReadLe32(item.images); }
 
-void SetImagesWord(SchemeItem& item, std::uint32_t word) {
-  for (int k = 0; k < 4; ++k) item.images[k] = static_cast<std::uint8_t>(word >> (8 * k));
-}
+void SetImagesWord(SchemeItem& item, std::uint32_t word) { WriteLe32(item.images, word); }
 
 std::uint32_t FindItemImages(const Scheme& scheme, std::uint32_t commandId) {
   for (const SchemeItem& item : scheme.items)
@@ -108,13 +94,13 @@ std::vector<std::uint8_t> SerializeScheme(const SchemeHeader& header, const Sche
                                           const std::vector<SchemeItem>& items) {
   // itemCount always tells the real number of entries written.
   std::vector<std::uint8_t> out(kResourceHeaderSize + 8 * items.size());
-  PutU32(&out[0], static_cast<std::uint32_t>(items.size()));
-  PutU32(&out[4], header.shapeSelection);
-  PutU32(&out[8], header.fillType);
-  for (int i = 0; i < kColorCount; ++i) PutU32(&out[12 + 4 * i], ColorAt(colors, i));
+  WriteLe32(&out[0], static_cast<std::uint32_t>(items.size()));
+  WriteLe32(&out[4], header.shapeSelection);
+  WriteLe32(&out[8], header.fillType);
+  for (int i = 0; i < kColorCount; ++i) WriteLe32(&out[12 + 4 * i], ColorAt(colors, i));
   std::size_t at = kResourceHeaderSize;
   for (const SchemeItem& item : items) {
-    PutU32(&out[at], item.commandId);
+    WriteLe32(&out[at], item.commandId);
     std::memcpy(&out[at + 4], item.images, 4);
     at += 8;
   }
@@ -128,23 +114,23 @@ std::vector<std::uint8_t> SerializeScheme(const Scheme& scheme) {
 ResourceCheck CheckSchemeResource(const std::uint8_t* data, std::size_t size) {
   if (!data || size < kResourceHeaderSize) return ResourceCheck::TooShortForHeader;
   // Compare in 64 bits: a hostile count must not wrap the size computation.
-  const std::uint64_t needed = kResourceHeaderSize + 8ull * GetU32(data);
+  const std::uint64_t needed = kResourceHeaderSize + 8ull * ReadLe32(data);
   return size < needed ? ResourceCheck::TooShortForItems : ResourceCheck::Ok;
 }
 
 bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& scheme) {
   if (CheckSchemeResource(data, size) != ResourceCheck::Ok) return false;
-  const std::uint32_t count = GetU32(data);
+  const std::uint32_t count = ReadLe32(data);
   std::vector<SchemeItem> items(count);
   for (std::uint32_t k = 0; k < count; ++k) {
     const std::uint8_t* entry = data + kResourceHeaderSize + 8 * static_cast<std::size_t>(k);
-    items[k].commandId = GetU32(entry);
+    items[k].commandId = ReadLe32(entry);
     std::memcpy(items[k].images, entry + 4, 4);
   }
   scheme.header.itemCount = count;
-  scheme.header.shapeSelection = GetU32(data + 4);
-  scheme.header.fillType = GetU32(data + 8);
-  for (int i = 0; i < kColorCount; ++i) ColorAt(scheme.colors, i) = GetU32(data + 12 + 4 * i);
+  scheme.header.shapeSelection = ReadLe32(data + 4);
+  scheme.header.fillType = ReadLe32(data + 8);
+  for (int i = 0; i < kColorCount; ++i) ColorAt(scheme.colors, i) = ReadLe32(data + 12 + 4 * i);
   scheme.items = std::move(items);
   return true;
 }
