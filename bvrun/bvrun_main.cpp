@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/win32/platform_version.h"
+
 #define BVRUN_API
 #include "bvrun/include/bvrun.h"
 #include "bvrun/library_state.h"
@@ -16,16 +18,8 @@ namespace {
 
 LibraryState g_state;
 
-// GetVersionExA is the platform's own word on whether gradients exist.
-BOOL DetectGradient() {
-  OSVERSIONINFOA info{};
-  info.dwOSVersionInfoSize = sizeof(info);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  if (!GetVersionExA(&info)) return TRUE;
-#pragma GCC diagnostic pop
-  return GradientAllowed(info.dwMajorVersion, info.dwMinorVersion) ? TRUE : FALSE;
-}
+// Gradients are off only where the platform reports version 4.0.
+BOOL DetectGradient() { return PlatformReportsVersion40() ? FALSE : TRUE; }
 
 void FreePatterns(LibraryState& s) {
   if (s.patternN) DeleteObject(s.patternN);

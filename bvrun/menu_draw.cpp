@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/win32/gdi_handles.h"
+#include "base/win32/rect_convert.h"
 #include "bvrun/library_state.h"
 #include "bvrun/menu_layout.h"
 
@@ -19,8 +20,6 @@ std::uint32_t SystemColor(std::uint32_t index) {
   // GetSysColor takes an int; an index far beyond the table is simply black.
   return index < 256 ? GetSysColor(static_cast<int>(index)) : 0;
 }
-
-RECT ToRECT(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 
 // Solid fills and frames paint with the DC's own brush colour: nothing to
 // create or delete per area, and the borrowed DC gets its colour back.
@@ -294,7 +293,7 @@ void MeasureMenuItem(MEASUREITEMSTRUCT* mis, const PopupItemRecord& record) {
 void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
   const LibraryState& s = State();
   HDC hdc = dis->hDC;
-  const Rect item{dis->rcItem.left, dis->rcItem.top, dis->rcItem.right, dis->rcItem.bottom};
+  const Rect item = FromRECT(dis->rcItem);
   if (record.fSeparator) {
     DrawSeparatorItem(hdc, item);
     return;

@@ -24,8 +24,6 @@ bool HasOwnImageColumn(int style) { return style == 5 || style == 6; }
 bool FramesSelection(int style) { return style == 2 || style == 3 || style == 5 || style == 6; }
 bool SplitsSelection(int style) { return style == 3 || style == 4; }
 
-bool GradientAllowed(std::uint32_t major, std::uint32_t minor) { return !(major == 4 && minor == 0); }
-
 FillMethod ChooseFill(std::uint32_t fillType, bool gradient) {
   if (fillType == kFillNone || !gradient) return FillMethod::Solid;
   if (fillType == kFillHorizontal || fillType == kFillVertical) return FillMethod::Gradient;

@@ -9,16 +9,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/geometry.h"
 #include "scheme/scheme_record.h"
 
 namespace bvrun {
 
-struct Rect {
-  int left, top, right, bottom;
-};
-struct Point {
-  int x, y;
-};
+using geometry::Point;
+using geometry::Rect;
 
 constexpr int kItemHeight = 22;
 constexpr int kSeparatorHeight = 5;
@@ -59,9 +56,6 @@ bool FramesSelection(int style);
 // Styles 3 and 4 give an occupied image column a framed fill of its own,
 // kSelectionGap pixels left of the selection.
 bool SplitsSelection(int style);
-
-// Gradients are off only where the platform reports version 4.0.
-bool GradientAllowed(std::uint32_t major, std::uint32_t minor);
 
 enum class FillMethod { Solid, Gradient, Nothing };
 // How an area with a colour pair is filled. A fill type that is no gradient

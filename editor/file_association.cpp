@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/win32/handle_owners.h"
+#include "base/win32/platform_version.h"
 #include "editor/core/association.h"
-#include "editor/core/gradient_support.h"
 #include "editor/frame_state.h"
 #include "editor/shell.h"
 #include "editor/ui_seam.h"
@@ -68,10 +68,4 @@ void CheckFileAssociation() {
   WriteDefaultValue("bvs", "Brisvel Scheme File");
 }
 
-void CheckGradientSupport() {
-  OSVERSIONINFOA version{};
-  version.dwOSVersionInfoSize = sizeof version;
-  static_assert(sizeof(OSVERSIONINFOA) == 148, "OSVERSIONINFOA size");
-  GetVersionExA(&version);
-  Frame().gradientSupported = GradientFillAvailable(version.dwMajorVersion, version.dwMinorVersion) ? 1 : 0;
-}
+void CheckGradientSupport() { Frame().gradientSupported = PlatformReportsVersion40() ? 0 : 1; }

@@ -10,6 +10,8 @@
 #include <initializer_list>
 
 #include "huebox/hex_value.h"
+#include "base/win32/platform_version.h"
+#include "base/win32/rect_convert.h"
 #include "huebox/huebox_state.h"
 
 namespace huebox {
@@ -20,8 +22,6 @@ const char kHexLabelText[] = "HEX Value";
 const char kWidestLabel[] = "Application workspace";
 const char kSystemColorsText[] = "System colors:";
 
-RECT ToRECT(const Rect& r) noexcept { return RECT{r.left, r.top, r.right, r.bottom}; }
-Rect ToRect(const RECT& r) noexcept { return Rect{r.left, r.top, r.right, r.bottom}; }
 
 RECT ScreenToClientRect(HWND dlg, RECT r) noexcept {
   MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&r), 2);
@@ -89,16 +89,9 @@ void AddSystemColorRow(HWND dlg, const SystemColorEntry& entry, const SwatchRow&
   AddLabel(dlg, entry.label, row.label);
 }
 
-bool RunningOnVersion40() noexcept {
-  OSVERSIONINFOA vi{};
-  vi.dwOSVersionInfoSize = sizeof vi;
-  if (!GetVersionExA(&vi)) return false;
-  return IsVersion40(vi.dwMajorVersion, vi.dwMinorVersion);
-}
-
 void AddExtraControls(HWND dlg, const RECT& addScreen, int x0) noexcept {
   LibraryState& s = State();
-  const Rect add = ToRect(ScreenToClientRect(dlg, addScreen));
+  const Rect add = FromRECT(ScreenToClientRect(dlg, addScreen));
 
   int hexLabelTextWidth = 0;
   {
@@ -119,7 +112,7 @@ void AddExtraControls(HWND dlg, const RECT& addScreen, int x0) noexcept {
            Rect{x0, caption.top, x0 + s.measures.labelWidth, caption.bottom});
 
   const int top = ControlRect(dlg, COLOR_BOX1).top;
-  const bool version40 = RunningOnVersion40();
+  const bool version40 = PlatformReportsVersion40();
   int order = 0;
   for (const SystemColorEntry& entry : kSystemColors) {
     if (version40 && entry.newerOnly) continue;
@@ -150,7 +143,7 @@ void KeepOnItsMonitor(HWND dlg) noexcept {
   if (!GetMonitorInfoA(MonitorFromWindow(dlg, MONITOR_DEFAULTTONEAREST), &info)) return;
   RECT outer{};
   GetWindowRect(dlg, &outer);
-  const Rect fitted = FitInside(ToRect(outer), ToRect(info.rcWork));
+  const Rect fitted = FitInside(FromRECT(outer), FromRECT(info.rcWork));
   if (fitted.left != outer.left || fitted.top != outer.top) {
     SetWindowPos(dlg, nullptr, fitted.left, fitted.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -194,7 +187,7 @@ INT_PTR OnInitDialog(HWND dlg, const CHOOSECOLORA* cc) noexcept {
   const int columnsBottom =
       LayoutSwatchRow(kRowsPerColumn - 1, x0, ControlRect(dlg, COLOR_BOX1).top, s.measures)
           .swatch.bottom;
-  wp.rcNormalPosition = ToRECT(EnlargeDialogRect(ToRect(wp.rcNormalPosition), s.measures,
+  wp.rcNormalPosition = ToRECT(EnlargeDialogRect(FromRECT(wp.rcNormalPosition), s.measures,
                                                  client.bottom, columnsBottom));
 
   ShowWindow(GetDlgItem(dlg, COLOR_SOLID), SW_HIDE);

@@ -1,39 +1,39 @@
 #include "huebox/swatch_layout.h"
 
+#include "base/system_colors.h"
+
 namespace huebox {
 
 const SystemColorEntry kSystemColors[kSystemColorTotal] = {
-    {0, "Scrollbar", false},
-    {1, "Desktop", false},
-    {2, "Active caption", false},
-    {3, "Inactive caption", false},
-    {4, "Menu", false},
-    {5, "Window", false},
-    {6, "Window frame", false},
-    {7, "Menu text", false},
-    {8, "Window text", false},
-    {9, "Caption text", false},
-    {10, "Active border", false},
-    {11, "Inactive border", false},
-    {12, "Application workspace", false},
-    {13, "Highlight", false},
-    {14, "Highlight text", false},
-    {15, "Button face", false},
-    {16, "Button shadow", false},
-    {17, "Gray text", false},
-    {18, "Button text", false},
-    {19, "Inactive caption text", false},
-    {20, "Button highlight", false},
-    {21, "3D dark shadow", false},
-    {22, "3D light", false},
-    {23, "Info text", false},
-    {24, "Info back", false},
-    {27, "Gradient active caption", true},
-    {28, "Gradient inactive caption", true},
-    {26, "Hotlight", true},
+    {0, SystemColorLabel(0), false},
+    {1, SystemColorLabel(1), false},
+    {2, SystemColorLabel(2), false},
+    {3, SystemColorLabel(3), false},
+    {4, SystemColorLabel(4), false},
+    {5, SystemColorLabel(5), false},
+    {6, SystemColorLabel(6), false},
+    {7, SystemColorLabel(7), false},
+    {8, SystemColorLabel(8), false},
+    {9, SystemColorLabel(9), false},
+    {10, SystemColorLabel(10), false},
+    {11, SystemColorLabel(11), false},
+    {12, SystemColorLabel(12), false},
+    {13, SystemColorLabel(13), false},
+    {14, SystemColorLabel(14), false},
+    {15, SystemColorLabel(15), false},
+    {16, SystemColorLabel(16), false},
+    {17, SystemColorLabel(17), false},
+    {18, SystemColorLabel(18), false},
+    {19, SystemColorLabel(19), false},
+    {20, SystemColorLabel(20), false},
+    {21, SystemColorLabel(21), false},
+    {22, SystemColorLabel(22), false},
+    {23, SystemColorLabel(23), false},
+    {24, SystemColorLabel(24), false},
+    {27, SystemColorLabel(27), true},
+    {28, SystemColorLabel(28), true},
+    {26, SystemColorLabel(26), true},
 };
-
-bool IsVersion40(unsigned major, unsigned minor) noexcept { return major == 4 && minor == 0; }
 
 int OfferedColorCount(bool version40) noexcept {
   int count = 0;

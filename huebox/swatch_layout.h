@@ -2,15 +2,13 @@
 // the measures the dialog takes, so it is tested without the platform.
 #pragma once
 
+#include "base/geometry.h"
+#include "base/platform_version.h"
+
 namespace huebox {
 
 // A rectangle in pixels, in the dialog's client coordinates unless said otherwise.
-struct Rect {
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
+using geometry::Rect;
 
 struct SystemColorEntry {
   int index;          // the GetSysColor index
@@ -25,8 +23,7 @@ extern const SystemColorEntry kSystemColors[kSystemColorTotal];
 // The rows in column 1; the rest go to column 2.
 constexpr int kRowsPerColumn = 14;
 
-// Version 4.0 lacks the gradient caption and hot-light colours.
-bool IsVersion40(unsigned major, unsigned minor) noexcept;
+// Version 4.0 (IsVersion40) lacks the gradient caption and hot-light colours.
 int OfferedColorCount(bool version40) noexcept;
 
 // Sizes in pixels taken once per dialog on its device context with the dialog font.

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "base/win32/gdi_handles.h"
+#include "base/win32/platform_version.h"
 #include "panelry_state.h"
 
 namespace panelry {
@@ -21,11 +22,8 @@ void StartUp() {
   s.sizeNSCursor = LoadCursorA(nullptr, IDC_SIZENS);
   s.sizeWECursor = LoadCursorA(nullptr, IDC_SIZEWE);
 
-  // Windows NT 4.0 has no gradient captions.
-  OSVERSIONINFOA version{};
-  version.dwOSVersionInfoSize = sizeof version;
-  GetVersionExA(&version);
-  s.gradient = !(version.dwMajorVersion == 4 && version.dwMinorVersion == 0);
+  // Version 4.0 has no gradient captions.
+  s.gradient = !PlatformReportsVersion40();
 }
 
 void MakeCaptionFont() {

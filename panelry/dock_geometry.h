@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "base/geometry.h"
+
 namespace panelry {
 
 // Side codes, the same numbers as in the public header.
@@ -14,27 +16,8 @@ enum : int32_t { kSideNone = 0, kSideLeft = 1, kSideRight = 2, kSideTop = 3, kSi
 // Drop kinds of a drag step.
 enum : int32_t { kDropNone = 0, kDropFloat = 1, kDropHorz = 2, kDropVert = 3 };
 
-struct Point {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-
-// Same member order and width as the platform's RECT.
-struct Rect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-
-  int32_t Width() const { return right - left; }
-  int32_t Height() const { return bottom - top; }
-  // Left and top edges belong to the rectangle, right and bottom do not.
-  bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-  friend bool operator==(const Rect& a, const Rect& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-  }
-  friend bool operator!=(const Rect& a, const Rect& b) { return !(a == b); }
-};
+using geometry::Point;
+using geometry::Rect;
 
 // Multiply then divide with a 64-bit intermediate, rounding half away from zero;
 // -1 for a zero divisor or a quotient that does not fit, as the platform's MulDiv.

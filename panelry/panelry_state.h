@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "base/win32/rect_convert.h"
 #include "base/win32/window_subclass.h"
 #include "dock_geometry.h"
 #include "dock_record.h"
@@ -15,20 +16,12 @@ namespace panelry {
 
 using DOCKREC = DockRecord<HWND>;
 
-static_assert(sizeof(Rect) == sizeof(RECT) && offsetof(Rect, left) == offsetof(RECT, left) &&
-                  offsetof(Rect, top) == offsetof(RECT, top) &&
-                  offsetof(Rect, right) == offsetof(RECT, right) &&
-                  offsetof(Rect, bottom) == offsetof(RECT, bottom),
-              "Rect mirrors RECT");
 static_assert(sizeof(DOCKINFO) == 36 && offsetof(DOCKINFO, lpszTitle) == 24 &&
                   offsetof(DOCKINFO, fEtched) == 32,
               "DOCKINFO layout is fixed");
 static_assert(sizeof(DOCKPLACEMENT) == 36 && offsetof(DOCKPLACEMENT, fDocked) == 20 &&
                   offsetof(DOCKPLACEMENT, yFloat) == 32,
               "DOCKPLACEMENT layout is fixed");
-
-inline Rect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-inline RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 struct Gesture {
   bool sizing = false;        // hovering over (or dragging) a band's sizing edge

@@ -60,9 +60,6 @@ TEST(MenuLayout, FillMethodFollowsFillTypeAndPlatform) {
       {2, true, FillMethod::Nothing},              {0x12345678, true, FillMethod::Nothing},
   };
   for (const Case& c : cases) EXPECT_EQ(ChooseFill(c.fillType, c.gradient), c.expected) << c.fillType;
-  EXPECT_FALSE(GradientAllowed(4, 0));
-  EXPECT_TRUE(GradientAllowed(4, 10));
-  EXPECT_TRUE(GradientAllowed(6, 1));
 }
 
 TEST(MenuLayout, ImagesPerState) {

@@ -5,7 +5,6 @@
 
 #include "editor/core/association.h"
 #include "editor/core/command_line.h"
-#include "editor/core/gradient_support.h"
 #include "editor/core/settings_paths.h"
 
 TEST(CommandLine, ProjectPathOfAWholeCommandLine) {
@@ -58,10 +57,3 @@ TEST(SettingsPaths, FilesLiveBesideTheProgramWhateverItsName) {
   EXPECT_EQ(FileBesideProgram("Brisvel.exe", kSettingsFileName), "Brisvel.ini");
 }
 
-TEST(GradientSupport, OnlyVersionFourZeroLacksIt) {
-  EXPECT_FALSE(GradientFillAvailable(4, 0));
-  EXPECT_TRUE(GradientFillAvailable(4, 10));
-  EXPECT_TRUE(GradientFillAvailable(4, 90));
-  EXPECT_TRUE(GradientFillAvailable(5, 0));
-  EXPECT_TRUE(GradientFillAvailable(6, 1));
-}
