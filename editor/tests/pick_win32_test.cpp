@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "base/win32/gdi_handles.h"
@@ -242,4 +244,44 @@ TEST_F(Picking, CommandStatesReadFromTheControls) {
   SendMessageA(frame(), WM_COMMAND, IDM_REMOVE_CURRENT_STATE, 0);
   EXPECT_EQ(ImagesWord(Document().scheme.current.items[0]), 0u);
   EXPECT_FALSE(Enabled(IDM_REMOVE_ALL_STATES));
+}
+
+TEST_F(Picking, TreeShowsTheDragCursorOverItemsThatTakeImagesAndTakesADropOnTheSelectedOne) {
+  LoadTestStrip(10);
+  HTREEITEM open = FillTestMenuTree();
+  FrameState& f = Frame();
+  HWND tree = f.itemsTree.hwnd;
+  SendMessageA(frame(), WM_COMMAND, IDM_VIEW_MENU_ITEMS, 0);  // items have rectangles only when shown
+  Pump();
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(open));
+  Pump();
+  Pick(3006);
+  ASSERT_TRUE(f.dragCursor);
+  auto classCursor = [tree] { return reinterpret_cast<HCURSOR>(GetClassLongA(tree, GCL_HCURSOR)); };
+  auto centre = [tree](HTREEITEM item) {
+    RECT rc{};
+    std::memcpy(&rc, &item, sizeof item);
+    SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc));
+    return MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+  };
+  HTREEITEM file = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_PARENT, reinterpret_cast<LPARAM>(open)));
+  // Over the popup "File": the cursor stays as it was.
+  SendMessageA(tree, WM_MOUSEMOVE, 0, centre(file));
+  EXPECT_EQ(classCursor(), f.itemsTree.savedCursor);
+  // Over "Open", which takes images: the drag cursor.
+  SendMessageA(tree, WM_MOUSEMOVE, 0, centre(open));
+  EXPECT_EQ(classCursor(), f.dragCursor.get());
+  // Off the items: the normal cursor again.
+  RECT client{};
+  GetClientRect(tree, &client);
+  SendMessageA(tree, WM_MOUSEMOVE, 0, MAKELPARAM(client.right - 2, client.bottom - 2));
+  EXPECT_EQ(classCursor(), f.itemsTree.savedCursor);
+  // A click on the selected item drops the image into all four states and ends the pick.
+  SendMessageA(tree, WM_MOUSEMOVE, 0, centre(open));
+  SendMessageA(tree, WM_LBUTTONDOWN, MK_LBUTTON, centre(open));
+  SendMessageA(tree, WM_LBUTTONUP, 0, centre(open));
+  ASSERT_EQ(Document().scheme.current.items.size(), 1u);
+  EXPECT_EQ(ImagesWord(Document().scheme.current.items[0]), 0x06060606u);
+  EXPECT_FALSE(f.dragCursor);
+  EXPECT_EQ(classCursor(), f.itemsTree.savedCursor);
 }
