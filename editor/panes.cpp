@@ -116,6 +116,10 @@ void CreateStatusBar() {
   RECT rc{};
   GetWindowRect(f.hwndStatus, &rc);
   const LONG height = rc.bottom - rc.top;
+  // Measured, it keeps that size and lets its dock window place it: a status
+  // bar that sizes itself keeps aligning to the window it was created in (the
+  // frame), which puts it outside its dock window.
+  SetWindowLongA(f.hwndStatus, GWL_STYLE, GetWindowLongA(f.hwndStatus, GWL_STYLE) | CCS_NORESIZE);
   f.dockStatus = Dock(f.hwndStatus, DOCK_BOTTOM, height, height, 250, 100, nullptr, FALSE);
 }
 

@@ -100,3 +100,21 @@ TEST_F(FrameViews, ViewCommandShowsAndHidesItsPane) {
     EXPECT_FALSE(ButtonChecked(id)) << id;
   }
 }
+
+TEST_F(FrameViews, StatusBarShowsItsTextInsideItsDockWindowAtTheBottom) {
+  const FrameState& f = Frame();
+  SendMessageA(f.hwndStatus, SB_SETTEXTA, 0 | SBT_NOBORDERS, reinterpret_cast<LPARAM>("C:\\Work\\Demo.bvp"));
+  char text[64] = "";
+  SendMessageA(f.hwndStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, "C:\\Work\\Demo.bvp");
+  RECT bar{}, dock{}, client{};
+  GetWindowRect(f.hwndStatus, &bar);
+  GetWindowRect(f.dockStatus, &dock);
+  GetClientRect(frame(), &client);
+  MapWindowPoints(frame(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_GT(bar.bottom - bar.top, 10);
+  EXPECT_GE(bar.top, dock.top);
+  EXPECT_LE(bar.bottom, dock.bottom);
+  EXPECT_EQ(dock.bottom, client.bottom) << "the outermost band at the bottom";
+  SendMessageA(f.hwndStatus, SB_SETTEXTA, 0 | SBT_NOBORDERS, reinterpret_cast<LPARAM>(""));
+}
