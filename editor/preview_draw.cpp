@@ -50,13 +50,17 @@ void FillArea(HDC hdc, const preview::Rect& area, std::uint32_t fillType, COLORR
   }
 }
 
-void FillPattern(HDC hdc, const preview::Rect& area, HBITMAP pattern, preview::Point origin) {
-  if (!pattern) return;
-  gdi::Brush brush(CreatePatternBrush(pattern));
-  if (!brush) return;
+void FillPattern(HDC hdc, const preview::Rect& area, HBITMAP pattern, HBRUSH made, preview::Point origin) {
+  gdi::Brush own;
+  if (!made) {
+    if (!pattern) return;
+    own.Reset(CreatePatternBrush(pattern));
+    made = own.get();
+  }
+  if (!made) return;
   gdi::BrushOriginGuard keepOrigin(hdc, origin.x, origin.y);
   RECT rc = ToRECT(area);
-  FillRect(hdc, &rc, brush.get());
+  FillRect(hdc, &rc, made);
 }
 
 void FrameArea(HDC hdc, const preview::Rect& area, COLORREF color) {
@@ -99,10 +103,10 @@ void DrawPreviewSample(HDC hdc, int x, int w, int state, const PreviewSource& so
         FillArea(hdc, op.rect, header.fillType, Resolved(colors, op.first), Resolved(colors, op.second));
         break;
       case bvrun::OpKind::PatternN:
-        FillPattern(hdc, op.rect, source.patternN, plan.patternOrigin);
+        FillPattern(hdc, op.rect, source.patternN, source.patternBrushN, plan.patternOrigin);
         break;
       case bvrun::OpKind::PatternS:
-        FillPattern(hdc, op.rect, source.patternS, plan.patternOrigin);
+        FillPattern(hdc, op.rect, source.patternS, source.patternBrushS, plan.patternOrigin);
         break;
       case bvrun::OpKind::Frame:
         FrameArea(hdc, op.rect, Resolved(colors, op.first));
@@ -141,6 +145,14 @@ HIMAGELIST MakePreviewImages(const PreviewSource& source, HFONT font, int* sampl
   const StripPixels pixels(source.strip, source.images);
   PreviewSource withPixels = source;
   if (!withPixels.stripPixels) withPixels.stripPixels = &pixels;
+  // The pattern brushes likewise serve all four samples.
+  gdi::Brush brushN, brushS;
+  if (source.header && source.header->fillType == kFillPattern) {
+    if (!withPixels.patternBrushN && source.patternN) brushN.Reset(CreatePatternBrush(source.patternN));
+    if (!withPixels.patternBrushS && source.patternS) brushS.Reset(CreatePatternBrush(source.patternS));
+    if (brushN) withPixels.patternBrushN = brushN.get();
+    if (brushS) withPixels.patternBrushS = brushS.get();
+  }
 
   // A 24-bit section rather than a bitmap of the screen's own format: the
   // same pixels on a true-colour desktop, made and cut into the list in a

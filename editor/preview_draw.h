@@ -20,6 +20,8 @@ struct PreviewSource {
   HBITMAP patternS = nullptr;
   HIMAGELIST strip = nullptr;  // strip image n is list image n - 1
   const StripPixels* stripPixels = nullptr;  // the item's images read out of `strip`, if at hand
+  HBRUSH patternBrushN = nullptr;  // brushes made once from the patterns for several samples, if at hand
+  HBRUSH patternBrushS = nullptr;
   std::uint32_t images = 0;    // the item's images word
   const char* text = "";       // drawn in the font selected into the DC
 };

@@ -1,19 +1,28 @@
-// How long the preview takes to draw the current item's four states, per style
-// and fill, against the floor of the same four samples drawn as one FillRect,
-// one DrawTextA and one image copy each, measured in the same run.
+// How long the preview takes to show the current item's four states, per style
+// and fill, against floors measured in the same run: the same four samples
+// drawn as one FillRect, one DrawTextA and one image copy each, alone and
+// inside the same rebuild (list emptied, bitmap, picture list, four rows). Then
+// how long a colour change takes from the button to the repainted pane.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "base/win32/gdi_handles.h"
+#include "editor/frame_state.h"
 #include "editor/preview_draw.h"
+#include "editor/preview_pane.h"
+#include "editor/settings_pane.h"
+#include "editor/shell.h"
 #include "editor/strip_pixels.h"
+#include "editor/ui_seam.h"
 
 namespace {
 
-constexpr int kRounds = 400;
-const char kText[] = "Export the current scheme as a resource.";  // 40 characters
+constexpr int kRounds = 300;
+const char kText[] = "Export the current scheme as a resource.";
 static_assert(sizeof(kText) == 41, "a 40-character item");
 
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
@@ -22,18 +31,19 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+// Microseconds per round, best of three runs of `rounds`.
 template <typename Work>
-double BestOfThree(Work work) {
+double BestOfThree(Work work, int rounds = kRounds) {
   double best = 1e9;
   for (int repeat = 0; repeat < 3; ++repeat) {
     LARGE_INTEGER t0, t1;
     QueryPerformanceCounter(&t0);
-    for (int round = 0; round < kRounds; ++round) work();
+    for (int round = 0; round < rounds; ++round) work();
     GdiFlush();
     QueryPerformanceCounter(&t1);
-    if (Seconds(t0, t1) < best) best = Seconds(t0, t1);
+    best = std::min(best, Seconds(t0, t1));
   }
-  return best / kRounds;
+  return best / rounds * 1e6;
 }
 
 void Fill(HDC dc, int left, int right, COLORREF color) {
@@ -42,10 +52,37 @@ void Fill(HDC dc, int left, int right, COLORREF color) {
   FillRect(dc, &rc, brush.get());
 }
 
+// Answers every colour dialog at once, with two plain colours in turn, and
+// the start-up's association question with No.
+class BenchUi final : public UiSeam {
+ public:
+  int AskMessage(HWND, const char*, const char*, UINT) override { return IDNO; }
+  INT_PTR RunDialog(HWND, int, DLGPROC, LPARAM) override { return 0; }
+  bool ChooseOpenFile(OPENFILENAMEA*) override { return false; }
+  bool BrowseForFolder(BROWSEINFOA*, std::string*) override { return false; }
+  BOOL PickColor(HWND, COLORREF, COLORRESULT* result, const char*, DWORD) override {
+    result->fSystem = 0;
+    result->rgbColor = (flip_ = !flip_) ? RGB(200, 40, 90) : RGB(40, 90, 200);
+    return TRUE;
+  }
+
+ private:
+  bool flip_ = false;
+};
+
 }  // namespace
 
 int main() {
-  InitCommonControls();
+  BenchUi ui;
+  SetUiSeam(&ui);
+  char temp[MAX_PATH] = "";
+  GetTempPathA(sizeof temp, temp);
+  RunStartup(GetModuleHandleA(nullptr), "Brisvel.exe");
+  FrameState& f = Frame();
+  f.iniPath = std::string(temp) + "preview_bench.ini";  // the layout saved at exit goes there
+  RegisterFrameClass();
+  CreateFrameWindow();
+
   gdi::WindowDC screen;
   gdi::Bitmap stripBitmap(CreateCompatibleBitmap(screen.get(), 64, 16));
   {
@@ -56,100 +93,154 @@ int main() {
       Fill(dc.get(), 16 * n, 16 * n + 5, RGB(255, 0, 255));
     }
   }
-  HIMAGELIST strip = ImageList_Create(16, 16, ILC_MASK | ILC_COLOR24, 0, 4);
-  ImageList_AddMasked(strip, stripBitmap.get(), RGB(255, 0, 255));
-  gdi::Bitmap patternN(CreateCompatibleBitmap(screen.get(), 8, 8));
-  gdi::Bitmap patternS(CreateCompatibleBitmap(screen.get(), 8, 8));
+  f.stripImages.Reset(ImageList_Create(16, 16, ILC_MASK | ILC_COLOR24, 0, 4));
+  ImageList_AddMasked(f.stripImages.get(), stripBitmap.get(), RGB(255, 0, 255));
+  // AddMasked blackened the magenta; the floor copies the strip as it now is.
+  gdi::MemoryDC stripDC(screen.get());
+  gdi::SelectedObject selectStrip(stripDC.get(), stripBitmap.get());
 
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof(metrics);
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-  gdi::Font menuFont(CreateFontIndirectA(&metrics.lfMenuFont));
-
-  Scheme scheme;
+  DocumentState& d = Document();
+  Scheme& scheme = d.scheme.current;
   SetDefaultScheme(scheme);
   scheme.colors.menu2Color = RGB(90, 120, 200);
   scheme.colors.menuSel2Color = RGB(200, 90, 20);
+  gdi::Bitmap pattern(CreateCompatibleBitmap(screen.get(), 8, 8));
+  scheme.patternBitmapN = LoadedBitmap(pattern.get(), [](void*) {});
+  scheme.patternBitmapS = scheme.patternBitmapN;
+  d.currentItem.commandId = 101;
+  d.currentItem.fValid = -1;
+  d.currentItem.images = 0x04030201u;
+  d.currentItem.szText = kText;
+
+  SIZE extent{};
+  {
+    gdi::MemoryDC dc(screen.get());
+    gdi::SelectedObject font(dc.get(), f.menuFont.get());
+    GetTextExtentPoint32A(dc.get(), kText, 40, &extent);
+  }
+  const int w = extent.cx + 56;
+  gdi::Brush brush(CreateSolidBrush(RGB(224, 232, 240)));
+  auto floorSamples = [&](HDC dc) {
+    for (int s = 0; s < 4; ++s) {
+      RECT rc{s * w, 0, s * w + w, 22};
+      FillRect(dc, &rc, brush.get());
+      RECT text{s * w + 33, 0, s * w + w, 22};
+      DrawTextA(dc, kText, 40, &text, DT_SINGLELINE | DT_VCENTER);
+      BitBlt(dc, s * w + 6, 3, 16, 16, stripDC.get(), 16 * s, 0, SRCCOPY);
+    }
+  };
+
+  // Floor 1: the four samples alone, into a bitmap kept from round to round.
+  gdi::MemoryDC canvasDC(screen.get());
+  gdi::Bitmap canvas(CreateCompatibleBitmap(screen.get(), 4 * w, 22));
+  gdi::SelectedObject selectCanvas(canvasDC.get(), canvas.get());
+  gdi::SelectedObject selectCanvasFont(canvasDC.get(), f.menuFont.get());
+  SetBkMode(canvasDC.get(), TRANSPARENT);
+  auto floorDraw = [&] { floorSamples(canvasDC.get()); };
+  // The preview's own samples into the same bitmap: the strip images read
+  // once, then the four samples, as a rebuild does.
   PreviewSource source;
   source.header = &scheme.header;
   source.colors = &scheme.colors;
-  source.strip = strip;
-  source.images = 0x04030201u;
+  source.patternN = source.patternS = pattern.get();
+  source.strip = f.stripImages.get();
+  source.images = d.currentItem.images;
   source.text = kText;
-  source.patternN = patternN.get();
-  source.patternS = patternS.get();
-
-  const StripPixels pixels(strip, source.images);
-  std::printf("parts: StripPixels read %8.2f us\n", BestOfThree([&] { StripPixels again(strip, source.images); }) * 1e6);
-  // Drawing only: the four samples into one memory bitmap.
-  int w = 0;
-  ImageList_Destroy(MakePreviewImages(source, menuFont.get(), &w));
-  gdi::MemoryDC dc(screen.get());
-  gdi::Bitmap canvas(CreateCompatibleBitmap(screen.get(), 4 * w, 22));
-  gdi::SelectedObject selectCanvas(dc.get(), canvas.get());
-  gdi::SelectedObject selectFont(dc.get(), menuFont.get());
-  SetBkMode(dc.get(), TRANSPARENT);
-  gdi::MemoryDC stripDC(screen.get());
-  gdi::SelectedObject selectStrip(stripDC.get(), stripBitmap.get());
-  gdi::Brush brush(CreateSolidBrush(RGB(224, 232, 240)));
-
-  const double floor = BestOfThree([&] {
-    for (int s = 0; s < 4; ++s) {
-      RECT rc{s * w, 0, s * w + w, 22};
-      FillRect(dc.get(), &rc, brush.get());
-      RECT text{s * w + 33, 0, s * w + w, 22};
-      DrawTextA(dc.get(), kText, -1, &text, DT_SINGLELINE | DT_VCENTER);
-      BitBlt(dc.get(), s * w + 6, 3, 16, 16, stripDC.get(), 16 * s, 0, SRCCOPY);
+  auto previewDraw = [&] {
+    const StripPixels pixels(source.strip, source.images);
+    source.stripPixels = &pixels;
+    gdi::Brush brushN, brushS;
+    if (scheme.header.fillType == kFillPattern) {
+      brushN.Reset(CreatePatternBrush(source.patternN));
+      brushS.Reset(CreatePatternBrush(source.patternS));
     }
-  });
-  std::printf("floor: 4 x (FillRect + DrawTextA + BitBlt)  %8.2f us\n", floor * 1e6);
+    source.patternBrushN = brushN.get();
+    source.patternBrushS = brushS.get();
+    for (int state = 1; state <= 4; ++state) DrawPreviewSample(canvasDC.get(), (state - 1) * w, w, state, source);
+    source.stripPixels = nullptr;
+    source.patternBrushN = source.patternBrushS = nullptr;
+  };
+  // Floor 2: a whole rebuild whose samples are the floor's.
+  const HWND list = f.previewList.hwnd;
+  auto floorRebuild = [&] {
+    SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_NORMAL, 0);
+    f.previewImages.Reset();
+    gdi::MemoryDC dc(screen.get());
+    gdi::SelectedObject selectFont(dc.get(), f.menuFont.get());
+    SIZE e{};
+    GetTextExtentPoint32A(dc.get(), kText, 40, &e);
+    BITMAPINFO format{};
+    format.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 4 * w, 22, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    gdi::Bitmap samples(CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    {
+      gdi::SelectedObject selectBitmap(dc.get(), samples.get());
+      SetBkMode(dc.get(), TRANSPARENT);
+      floorSamples(dc.get());
+    }
+    f.previewImages.Reset(ImageList_Create(w, 22, ILC_COLOR24, 4, 4));
+    ImageList_Add(f.previewImages.get(), samples.get(), nullptr);
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(f.previewImages.get()));
+    for (int i = 0; i < 4; ++i) {
+      LVITEMA row{};
+      row.mask = LVIF_TEXT | LVIF_IMAGE;
+      row.iItem = i;
+      row.pszText = const_cast<char*>("state");
+      row.iImage = i;
+      SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
+    }
+  };
+  std::printf("preview: a 40-character item (%d px wide), images in all four states; each figure the best of\n"
+              "7 runs of %d rounds, every case measured in turn with its floor (the machine is shared)\n",
+              w, kRounds / 5);
 
-  std::printf("parts: ImageList_Draw x4 %8.2f us\n", BestOfThree([&] {
-    for (int s = 0; s < 4; ++s) ImageList_Draw(strip, s, dc.get(), s * w + 6, 3, ILD_TRANSPARENT);
-  }) * 1e6);
-  std::printf("parts: DrawTextA x4 %8.2f us\n", BestOfThree([&] {
-    for (int s = 0; s < 4; ++s) { RECT text{s * w + 33, 0, s * w + w, 22};
-      DrawTextA(dc.get(), kText, -1, &text, DT_SINGLELINE | DT_VCENTER); }
-  }) * 1e6);
-  std::printf("parts: FillRect x4 %8.2f us\n", BestOfThree([&] {
-    for (int s = 0; s < 4; ++s) { RECT rc{s * w, 0, s * w + w, 22}; FillRect(dc.get(), &rc, brush.get()); }
-  }) * 1e6);
-  std::printf("parts: FrameRect DC brush x4 %8.2f us\n", BestOfThree([&] {
-    for (int s = 0; s < 4; ++s) { RECT rc{s * w, 0, s * w + w, 22}; SetDCBrushColor(dc.get(), RGB(s,0,0)); FrameRect(dc.get(), &rc, (HBRUSH)GetStockObject(DC_BRUSH)); }
-  }) * 1e6);
-  std::printf("parts: BitBlt x4 %8.2f us\n", BestOfThree([&] {
-    for (int s = 0; s < 4; ++s) BitBlt(dc.get(), s * w + 6, 3, 16, 16, stripDC.get(), 16 * s, 0, SRCCOPY);
-  }) * 1e6);
-  std::printf("parts: memory DC + bitmap %8.2f us\n", BestOfThree([&] {
-    gdi::MemoryDC m(screen.get()); gdi::Bitmap b(CreateCompatibleBitmap(screen.get(), 4 * w, 22));
-    gdi::SelectedObject sel(m.get(), b.get());
-  }) * 1e6);
-  std::printf("parts: ImageList_Create+Destroy %8.2f us\n", BestOfThree([&] {
-    ImageList_Destroy(ImageList_Create(w, 22, ILC_COLOR24, 4, 4));
-  }) * 1e6);
-  gdi::Bitmap four(CreateCompatibleBitmap(screen.get(), 4 * w, 22));
-  std::printf("parts: ImageList_Create+Add+Destroy %8.2f us\n", BestOfThree([&] {
-    HIMAGELIST l = ImageList_Create(w, 22, ILC_COLOR24, 4, 4); ImageList_Add(l, four.get(), nullptr); ImageList_Destroy(l);
-  }) * 1e6);
-  std::printf("parts: GetTextExtent %8.2f us\n", BestOfThree([&] {
-    SIZE e; GetTextExtentPoint32A(dc.get(), kText, 40, &e);
-  }) * 1e6);
   const std::uint32_t fills[] = {kFillNone, kFillHorizontal, kFillVertical, kFillPattern};
   const char* fillNames[] = {"solid", "horizontal", "vertical", "pattern"};
-  for (int f = 0; f < 4; ++f) {
+  double worstRebuild = 0, worstDraw = 0, sumRebuild = 0, sumDraw = 0;
+  int count = 0;
+  for (int fi = 0; fi < 4; ++fi) {
     for (std::uint32_t style = 1; style <= 6; ++style) {
       scheme.header.shapeSelection = style;
-      scheme.header.fillType = fills[f];
-      source.stripPixels = &pixels;
-      const double draw = BestOfThree([&] {
-        for (int s = 1; s <= 4; ++s) DrawPreviewSample(dc.get(), (s - 1) * w, w, s, source);
-      });
-      source.stripPixels = nullptr;
-      const double whole = BestOfThree([&] { ImageList_Destroy(MakePreviewImages(source, menuFont.get())); });
-      std::printf("style %u %-10s  draw %8.2f us (ratio %.2f)   images built %8.2f us (ratio %.2f)\n", style,
-                  fillNames[f], draw * 1e6, draw / floor, whole * 1e6, whole / floor);
+      scheme.header.fillType = fills[fi];
+      double best[4] = {1e9, 1e9, 1e9, 1e9};
+      for (int turn = 0; turn < 7; ++turn) {
+        best[0] = std::min(best[0], BestOfThree(floorRebuild, kRounds / 15));
+        best[1] = std::min(best[1], BestOfThree([] { RebuildPreview(); }, kRounds / 15));
+        best[2] = std::min(best[2], BestOfThree(floorDraw, kRounds / 15));
+        best[3] = std::min(best[3], BestOfThree(previewDraw, kRounds / 15));
+      }
+      const double rebuildRatio = best[1] / best[0], drawRatio = best[3] / best[2];
+      std::printf("style %u %-10s RebuildPreview %7.1f us / floor %7.1f = %.2f   samples %6.1f us / floor %6.1f = %.2f\n",
+                  style, fillNames[fi], best[1], best[0], rebuildRatio, best[3], best[2], drawRatio);
+      worstRebuild = std::max(worstRebuild, rebuildRatio);
+      worstDraw = std::max(worstDraw, drawRatio);
+      sumRebuild += rebuildRatio;
+      sumDraw += drawRatio;
+      ++count;
     }
   }
-  ImageList_Destroy(strip);
+  std::printf("RebuildPreview against its floor: mean %.2f, worst %.2f (target: at most 2)\n", sumRebuild / count,
+              worstRebuild);
+  std::printf("the samples alone against theirs:  mean %.2f, worst %.2f\n", sumDraw / count, worstDraw);
+
+  // A colour change from the button: the dialog's answer, the swatches, the
+  // preview and the command states (and for the mask colour, the strip).
+  scheme.header.shapeSelection = 3;
+  scheme.header.fillType = kFillHorizontal;
+  AddShapeButtons();
+  AddFillButtons();
+  BuildColorSwatches();
+  AddColorButtons();
+  CheckSchemeButtons();
+  const double colour = BestOfThree(
+      [&] { SendMessageA(f.hwndSettings, WM_COMMAND, MAKEWPARAM(IDC_COLOR_FIRST + 2, BN_CLICKED), 0); }, 100);
+  std::printf("colour change (Menu Sel): %8.1f us from the button to swatches, preview and commands\n", colour);
+
+  scheme.patternBitmapN.reset();
+  scheme.patternBitmapS.reset();
+  DestroyWindow(f.hwndFrame);
+  DeleteFileA(f.iniPath.c_str());
+  SetUiSeam(nullptr);
   return 0;
 }
