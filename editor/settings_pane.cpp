@@ -112,6 +112,8 @@ void OnStyleButton(int id) {
   Scheme& scheme = CurrentScheme();
   if (scheme.header.shapeSelection == style) return;
   scheme.header.shapeSelection = style;
+  // A click checked it already; a command from elsewhere shows it too.
+  SendMessageA(Frame().hwndShapeToolbar, TB_CHECKBUTTON, static_cast<WPARAM>(id), TRUE);
   SchemeChanged();
 }
 
@@ -125,6 +127,7 @@ void OnFillButton(int id) {
   }
   CurrentScheme().header.fillType = fill;
   const HWND toolbar = Frame().hwndFillToolbar;
+  SendMessageA(toolbar, TB_CHECKBUTTON, static_cast<WPARAM>(id), TRUE);
   const BOOL pattern = fill == kFillPattern;
   SendMessageA(toolbar, TB_ENABLEBUTTON, IDC_PATTERN_NORMAL, MAKELONG(pattern, 0));
   SendMessageA(toolbar, TB_ENABLEBUTTON, IDC_PATTERN_SELECTED, MAKELONG(pattern, 0));
