@@ -753,11 +753,14 @@ def tree_item(c, x, y):
     c.line([(x + 11, y + 8), (x + 17, y + 8)], INK)
 
 
-def tree_separator(c, x, y):
-    """A separator line between items."""
-    c.rect(x + 2, y + 5, x + 21, y + 10, fill=(250, 250, 250), edge=(96, 104, 118))
-    c.line([(x + 4, y + 7), (x + 19, y + 7)], (140, 146, 156))
-    c.line([(x + 4, y + 8), (x + 19, y + 8)], PAPER)
+def tree_script(c, x, y):
+    """The root: the project's input resource script, a page of script text."""
+    x0, y0, x1, y1, f = x + 6, y + 0, x + 17, y + 15, 3
+    c.poly([(x0, y0), (x1 - f, y0), (x1, y0 + f), (x1, y1), (x0, y1)], fill=PAPER, edge=PAPER_EDGE)
+    c.poly([(x1 - f, y0), (x1 - f, y0 + f), (x1, y0 + f)], fill=PAPER_SHADE, edge=PAPER_EDGE)
+    for i, (ly, ind, lw, col) in enumerate(((4, 0, 6, BLUE), (6, 2, 5, INK), (8, 2, 6, INK), (10, 2, 4, INK),
+                                            (12, 0, 3, BLUE))):
+        c.line([(x0 + 2 + ind, y + ly), (x0 + 1 + ind + lw, y + ly)], col)
 
 
 def scheme_images():
@@ -1046,7 +1049,7 @@ def build():
     out[101] = strip(TOOLBAR, 24).flat()
     out[104] = disabled(out[101])
     tree = Canvas(96, 16)
-    for i, fn in enumerate((tree_menu, tree_popup, tree_item, tree_separator)):
+    for i, fn in enumerate((tree_menu, tree_popup, tree_item, tree_script)):
         fn(tree, i * 24, 0)
     out[102] = tree.flat()
     out[103] = no_image_arrow().flat()
