@@ -1,9 +1,12 @@
 #include "workflow.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "editor_session.h"
 #include "popup_look.h"
+#include "remote_control.h"
 #include "screen_shot.h"
 #include "strip_images.h"
 #include "user_input.h"
@@ -94,6 +97,249 @@ void CheckViewItemsShowTheirImage(EditorSession& editor, const WorkflowPaths& pa
   steps.Check(WaitUntil([&] { return editor.OpenPopup() == nullptr; }, 2000), "Escape closes the menu");
 }
 
+constexpr char kProjectName[] = "Blue";
+constexpr int kImageForItem = 1;  // strip image dropped on the menu item: all four states
+constexpr int kImageForState = 2; // strip image dropped on the Preview's second row
+constexpr COLORREF kSelection2 = RGB(250, 160, 40);  // "Menu Sel 2" chosen in the colour dialog
+
+void NewProject(EditorSession& editor, const WorkflowPaths& paths, Steps& steps, const Strip& strip) {
+  steps.Begin("New Project (Ctrl+N) on the example script with a strip");
+  Chord({VK_CONTROL}, 'N');
+  HWND dialog = editor.WaitForDialog("New Project");
+  steps.Require(dialog != nullptr, "Ctrl+N shows the New Project dialog");
+  editor.TypeInto(dialog, 2002, kProjectName);
+  editor.TypeInto(dialog, 2003, paths.projectFolder);
+  editor.TypeInto(dialog, 2007, paths.inputScript);
+  editor.TypeInto(dialog, 2010, paths.strip);
+  steps.Check(IsWindowEnabled(FindControl(dialog, 2013)) != FALSE, "OK is enabled with all four fields filled");
+  editor.ClickControl(dialog, 2013);
+  steps.Require(WaitUntil([&] { return !IsWindow(dialog); }, 10000), "OK closes the dialog");
+  const std::string title = std::string("Brisvel - ") + kProjectName + ".bvp";
+  steps.Check(WaitUntil([&] { return TextOf(editor.frame()) == title; }, 5000), "the title becomes \"" + title + "\"");
+  editor.program().WaitIdle(3000);
+  Settle(500);
+
+  HWND tree = editor.Pane("Menu Items", "SysTreeView32");
+  HWND bitmaps = editor.Pane("Bitmaps", "ToolbarWindow32");
+  HWND schemes = editor.Pane("Schemes", "SysTreeView32");
+  steps.Require(tree && bitmaps && schemes, "the Menu Items, Bitmaps and Schemes panes are found");
+  const auto count = SendMessageA(tree, TVM_GETCOUNT, 0, 0);
+  steps.Check(count > 20, "the Menu Items tree holds the script's menus (" + std::to_string(count) + " nodes)");
+  const auto buttons = SendMessageA(bitmaps, TB_BUTTONCOUNT, 0, 0);
+  steps.Check(buttons == 1 + strip.count(), "the Bitmaps pane shows the no-image button and the strip's " +
+                                                std::to_string(strip.count()) + " images (" + std::to_string(buttons) +
+                                                " buttons)");
+  steps.Check(FindTreeItem(schemes, std::string(kProjectName) + ".bvs") != nullptr, "the Schemes tree lists Blue.bvs");
+  ScreenShot::Take().Save(editor.Shot("05_new_project.bmp"));
+}
+
+HTREEITEM NewItem(HWND tree) {
+  HTREEITEM item = FindTreeItem(tree, "&New");
+  return item ? item : FindTreeItem(tree, "New");
+}
+
+void PickStripImage(EditorSession& editor, Steps& steps, int n) {
+  HWND bitmaps = editor.Pane("Bitmaps", "ToolbarWindow32");
+  const RECT r = ToolbarButtonRect(bitmaps, 3000 + n);
+  steps.Require(r.right > r.left, "strip image " + std::to_string(n) + " has a button");
+  Click(ToScreen(bitmaps, CentreOf(r)));
+  steps.Check(ToolbarButtonChecked(bitmaps, 3000 + n), "clicking it picks strip image " + std::to_string(n));
+}
+
+// Where the Preview's sample `row` shows strip image n: searched for in the
+// row's icon. The top left of the image on the screen, or {-1, -1}.
+POINT FindImageInPreview(const ScreenShot& shot, HWND preview, int row, const Strip& strip, int n) {
+  const RECT icon = ListItemRect(preview, row, LVIR_ICON);
+  const POINT topLeft = ToScreen(preview, POINT{icon.left, icon.top});
+  const POINT bottomRight = ToScreen(preview, POINT{icon.right, icon.bottom});
+  for (int y = topLeft.y; y + 16 <= bottomRight.y; ++y)
+    for (int x = topLeft.x; x + 16 <= bottomRight.x; ++x)
+      if (strip.Compare(n, shot, POINT{x, y}).Good()) return POINT{x, y};
+  return POINT{-1, -1};
+}
+
+void DropImageOnMenuItem(EditorSession& editor, Steps& steps, const Strip& strip) {
+  steps.Begin("pick a strip image and drop it on a menu item");
+  HWND tree = editor.Pane("Menu Items", "SysTreeView32");
+  HTREEITEM item = NewItem(tree);
+  steps.Require(item != nullptr, "the tree shows the item New of the File menu");
+  PickStripImage(editor, steps, kImageForItem);
+  const RECT r = TreeItemRect(tree, item);
+  steps.Require(r.right > r.left, "the item New is on screen");
+  Click(ToScreen(tree, CentreOf(r)));
+  HWND bitmaps = editor.Pane("Bitmaps", "ToolbarWindow32");
+  steps.Check(ToolbarButtonChecked(bitmaps, 3000), "the drop ends the pick: the no-image button is checked again");
+  HWND preview = editor.Pane("Preview", "SysListView32");
+  steps.Require(WaitUntil([&] { return SendMessageA(preview, LVM_GETITEMCOUNT, 0, 0) == 4; }, 3000),
+                "the Preview shows the four states of New");
+  Settle(300);
+  const ScreenShot shot = ScreenShot::Take();
+  shot.Save(editor.Shot("06_image_on_item.bmp"));
+  for (int row = 0; row < 4; ++row) {
+    const POINT at = FindImageInPreview(shot, preview, row, strip, kImageForItem);
+    steps.Check(at.x >= 0, "Preview row " + std::to_string(row + 1) + " shows strip image " + std::to_string(kImageForItem));
+  }
+}
+
+void DropImageOnPreviewRow(EditorSession& editor, Steps& steps, const Strip& strip) {
+  steps.Begin("pick another image and drop it on one state row of the Preview");
+  PickStripImage(editor, steps, kImageForState);
+  HWND preview = editor.Pane("Preview", "SysListView32");
+  const RECT icon = ListItemRect(preview, 1, LVIR_ICON);  // "Unchecked (selected)"
+  steps.Require(icon.right > icon.left, "the row \"Unchecked (selected)\" is on screen");
+  Click(ToScreen(preview, CentreOf(icon)));
+  Settle(300);
+  const ScreenShot shot = ScreenShot::Take();
+  shot.Save(editor.Shot("07_image_on_state.bmp"));
+  steps.Check(FindImageInPreview(shot, preview, 1, strip, kImageForState).x >= 0,
+              "row 2 (unchecked, selected) now shows strip image " + std::to_string(kImageForState));
+  for (int row : {0, 2, 3})
+    steps.Check(FindImageInPreview(shot, preview, row, strip, kImageForItem).x >= 0,
+                "row " + std::to_string(row + 1) + " keeps strip image " + std::to_string(kImageForItem));
+}
+
+HWND SettingsToolbar(EditorSession& editor, int id) {
+  HWND dock = editor.Dock("Settings");
+  return dock ? FindControl(dock, id) : nullptr;
+}
+
+void ChooseSettingsTab(EditorSession& editor, Steps& steps, int index) {
+  HWND dock = editor.Dock("Settings");
+  HWND tabs = dock ? FindDescendant(dock, "SysTabControl32") : nullptr;
+  steps.Require(tabs != nullptr, "the Settings pane has its tabs");
+  Click(ToScreen(tabs, CentreOf(TabItemRect(tabs, index))));
+  steps.Check(SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == index, "tab " + std::to_string(index) + " is chosen");
+}
+
+void ClickSettingsButton(EditorSession& editor, Steps& steps, int toolbarId, int buttonId) {
+  HWND toolbar = SettingsToolbar(editor, toolbarId);
+  steps.Require(toolbar != nullptr && IsWindowVisible(toolbar), "the Settings page " + std::to_string(toolbarId) + " shows");
+  const RECT r = ToolbarButtonRect(toolbar, buttonId);
+  steps.Require(r.right > r.left, "button " + std::to_string(buttonId) + " is on the page");
+  Click(ToScreen(toolbar, CentreOf(r)));
+}
+
+void ChooseStyleAndGradient(EditorSession& editor, Steps& steps) {
+  steps.Begin("choose style 3 and a horizontal gradient");
+  ChooseSettingsTab(editor, steps, 0);
+  ClickSettingsButton(editor, steps, 1602, 4503);
+  steps.Check(ToolbarButtonChecked(SettingsToolbar(editor, 1602), 4503), "style 3 is checked");
+  ChooseSettingsTab(editor, steps, 2);
+  ClickSettingsButton(editor, steps, 1604, 4602);
+  steps.Check(ToolbarButtonChecked(SettingsToolbar(editor, 1604), 4602), "\"Horizontal\" is checked");
+}
+
+void ChangeColourInColourDialog(EditorSession& editor, Steps& steps) {
+  steps.Begin("change \"Menu Sel 2\" through the colour dialog");
+  ChooseSettingsTab(editor, steps, 1);
+  ClickSettingsButton(editor, steps, 1603, 4007);
+  // Huebox's dialog: the platform's colour dialog with its Red, Green and Blue fields.
+  HWND dialog = WaitForWindow(
+      [&]() -> HWND {
+        for (HWND w : editor.program().TopWindows())
+          if (ClassOf(w) == "#32770" && FindControl(w, 706)) return w;
+        return nullptr;
+      },
+      5000);
+  steps.Require(dialog != nullptr, "the colour dialog opens");
+  Settle(300);
+  ScreenShot::Take().Save(editor.Shot("08_colour_dialog.bmp"));
+  editor.TypeInto(dialog, 706, std::to_string(GetRValue(kSelection2)));
+  editor.TypeInto(dialog, 707, std::to_string(GetGValue(kSelection2)));
+  editor.TypeInto(dialog, 708, std::to_string(GetBValue(kSelection2)));
+  editor.ClickControl(dialog, IDOK);
+  steps.Require(WaitUntil([&] { return !IsWindow(dialog); }, 5000), "OK closes the colour dialog");
+  Settle(400);
+}
+
+// What the Preview shows for New once style, fill and colour are chosen, as
+// the text lines the demo's check compares with.
+void RecordPreview(EditorSession& editor, Steps& steps, const Strip& strip, const std::string& factsPath) {
+  steps.Begin("the Preview shows style 3 with the gradient and the two images");
+  HWND preview = editor.Pane("Preview", "SysListView32");
+  const ScreenShot shot = ScreenShot::Take();
+  shot.Save(editor.Shot("09_preview_styled.bmp"));
+  const POINT selImage = FindImageInPreview(shot, preview, 1, strip, kImageForState);
+  const POINT image = FindImageInPreview(shot, preview, 0, strip, kImageForItem);
+  steps.Require(selImage.x >= 0 && image.x >= 0, "rows 1 and 2 still show their images");
+  // The sample's left edge lies 6 pixels left of its image.
+  const int left = selImage.x - 6, top = selImage.y - 3;
+  const COLORREF columnFrame = shot.At(left + 3, top + 11);
+  const COLORREF selectionFrame = shot.At(left + 27, top + 11);
+  const COLORREF selectionStart = shot.At(left + 28, top + 11);
+  // The selection frame's top line runs to the sample's right edge.
+  int right = left + 27;
+  while (Near(shot.At(right + 1, top), selectionFrame, 8)) ++right;
+  const COLORREF selectionEnd = shot.At(right - 1, top + 11);
+  std::printf("   preview: column frame %s, selection frame %s, selection from %s to %s (x %d..%d)\n",
+              ColorText(columnFrame).c_str(), ColorText(selectionFrame).c_str(), ColorText(selectionStart).c_str(),
+              ColorText(selectionEnd).c_str(), left + 28, right - 1);
+  steps.Check(Near(selectionStart, GetSysColor(COLOR_HIGHLIGHT), 24), "the selection starts in the highlight colour");
+  steps.Check(Near(selectionEnd, kSelection2, 40), "and runs to the colour chosen for \"Menu Sel 2\"");
+  std::ofstream facts(factsPath);
+  facts << "columnFrame " << columnFrame << "\nselectionFrame " << selectionFrame << "\nselectionStart " << selectionStart
+        << "\nselectionEnd " << selectionEnd << "\nimageSelected " << kImageForState << "\nimageNormal " << kImageForItem
+        << "\n";
+  steps.Check(facts.good(), "what the Preview shows is written down for the demo's check");
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void AddSecondScheme(EditorSession& editor, const WorkflowPaths& paths, Steps& steps) {
+  steps.Begin("add a second scheme (Schemes, Add Scheme, New)");
+  steps.Require(editor.OpenMenu('S') != nullptr, "Alt+S opens the Schemes menu");
+  PressKey('A');  // Add Scheme: its submenu opens
+  Settle(300);
+  PressKey('N');  // New
+  HWND dialog = editor.WaitForDialog("New Scheme");
+  steps.Require(dialog != nullptr, "the New Scheme dialog opens");
+  editor.TypeInto(dialog, 1906, paths.projectFolder + "\\Weave.bvs");
+  editor.TypeInto(dialog, 1904, paths.strip);
+  editor.ClickControl(dialog, 1902);
+  // The first scheme has unsaved changes: the program asks to save them first.
+  HWND question = editor.WaitForDialog("Brisvel");
+  steps.Require(question != nullptr, "the save question comes for the changed first scheme");
+  ScreenShot::Take().Save(editor.Shot("10_save_question.bmp"));
+  editor.ClickControl(question, IDYES);
+  steps.Require(WaitUntil([&] { return !IsWindow(dialog) && !IsWindow(question); }, 5000),
+                "Yes saves it and the dialog closes");
+  editor.program().WaitIdle(3000);
+  Settle(400);
+  HWND schemes = editor.Pane("Schemes", "SysTreeView32");
+  HTREEITEM weave = FindTreeItem(schemes, "Weave.bvs");
+  steps.Check(weave != nullptr, "the Schemes tree lists Weave.bvs");
+  steps.Check(weave && reinterpret_cast<HTREEITEM>(SendMessageA(schemes, TVM_GETNEXTITEM, TVGN_CARET, 0)) == weave,
+              "and the new scheme is the selected one");
+  ScreenShot::Take().Save(editor.Shot("11_second_scheme.bmp"));
+}
+
+void SaveAndClose(EditorSession& editor, const WorkflowPaths& paths, Steps& steps) {
+  steps.Begin("Save (Ctrl+S) and close");
+  Chord({VK_CONTROL}, 'S');
+  editor.program().WaitIdle(3000);
+  Settle(400);
+  const std::string output = ReadText(paths.projectFolder + "\\" + kProjectName + "BV.rc");
+  steps.Check(output.find("Blue BVSCHEME") != std::string::npos, "the output script holds the scheme Blue");
+  steps.Check(output.find("Weave BVSCHEME") != std::string::npos, "and the scheme Weave");
+  const std::string blue = ReadText(paths.projectFolder + "\\Blue.bvs");
+  steps.Check(!blue.empty(), "Blue.bvs is written");
+  Chord({VK_MENU}, VK_F4);
+  const int code = editor.program().WaitForExit(10000);
+  if (code < 0) {
+    if (HWND question = editor.WaitForDialog("Brisvel", 500)) {
+      steps.Check(false, "no save question after saving");
+      editor.ClickControl(question, IDNO);
+    }
+  }
+  steps.Check(code == 0 || editor.program().WaitForExit(5000) == 0,
+              "Alt+F4 ends the program with exit code 0 (" + std::to_string(code) + ")");
+}
+
 }  // namespace
 
 void RunEditorWorkflow(const WorkflowPaths& paths, Steps& steps) {
@@ -101,11 +347,17 @@ void RunEditorWorkflow(const WorkflowPaths& paths, Steps& steps) {
   StartFromEmptySettings(editor, paths, steps);
   ShowPanesFromViewMenu(editor, steps);
   CheckViewItemsShowTheirImage(editor, paths, steps);
+  Strip strip;
+  steps.Require(strip.LoadFile(paths.strip), "the strip " + paths.strip + " is readable");
+  NewProject(editor, paths, steps, strip);
+  DropImageOnMenuItem(editor, steps, strip);
+  DropImageOnPreviewRow(editor, steps, strip);
+  ChooseStyleAndGradient(editor, steps);
+  ChangeColourInColourDialog(editor, steps);
+  RecordPreview(editor, steps, strip, paths.shots + "\\preview.txt");
 
-  steps.Begin("close the editor");
-  Chord({VK_MENU}, VK_F4);
-  const int code = editor.program().WaitForExit(10000);
-  steps.Check(code == 0, "Alt+F4 ends the program with exit code 0 (" + std::to_string(code) + ")");
+  AddSecondScheme(editor, paths, steps);
+  SaveAndClose(editor, paths, steps);
 }
 
 }  // namespace e2e
