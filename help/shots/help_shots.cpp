@@ -138,6 +138,7 @@ bool SaveWindow(const std::string& name, HWND hwnd) {
 struct Panes {
   std::vector<std::pair<std::string, HWND>> docks;  // caption, dock window
   HWND mainToolbar = nullptr;
+  HWND settingsTabs = nullptr;
 };
 
 BOOL CALLBACK CollectPanes(HWND hwnd, LPARAM param) {
@@ -150,6 +151,8 @@ BOOL CALLBACK CollectPanes(HWND hwnd, LPARAM param) {
     if (title[0]) panes->docks.emplace_back(title, hwnd);
   } else if (lstrcmpA(cls, "ToolbarWindow32") == 0 && SendMessageA(hwnd, TB_BUTTONCOUNT, 0, 0) == 24) {
     panes->mainToolbar = hwnd;
+  } else if (lstrcmpA(cls, "SysTabControl32") == 0) {
+    panes->settingsTabs = hwnd;
   }
   return TRUE;
 }
@@ -290,6 +293,19 @@ int main(int argc, char** argv) {
     if (IsWindowVisible(dock)) saved += SaveWindow(FileNameFor(caption), dock);
   }
   if (panes.mainToolbar) saved += SaveWindow("toolbar.bmp", panes.mainToolbar);
+  // The Settings pane's other two pages: focusing a tab selects it, with the
+  // notifications a click sends.
+  for (const auto& [caption, dock] : panes.docks) {
+    if (caption != "Settings" || !panes.settingsTabs || !IsWindowVisible(dock)) continue;
+    const char* pages[] = {nullptr, "pane_settings_colors.bmp", "pane_settings_fill.bmp"};
+    for (int tab = 1; tab <= 2; ++tab) {
+      SendMessageA(panes.settingsTabs, TCM_SETCURFOCUS, tab, 0);
+      Settle(pi.hProcess, 300);
+      saved += SaveWindow(pages[tab], dock);
+    }
+    SendMessageA(panes.settingsTabs, TCM_SETCURFOCUS, 0, 0);
+    Settle(pi.hProcess, 200);
+  }
 
   ShootPopup(frame, pi.hProcess, 'F', "menu_file.bmp");
   ShootPopup(frame, pi.hProcess, 'E', "menu_edit.bmp");
