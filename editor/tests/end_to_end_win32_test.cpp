@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/win32/bitmap_file.h"
+#include "base/win32/gdi_handles.h"
 #include "editor/frame_state.h"
 #include "editor/res/resource_ids.h"
 #include "editor/shell.h"
@@ -30,6 +32,12 @@ void RunDialog(ScriptedUi& ui, int command, const std::function<void(HWND)>& act
     return INT_PTR(IDOK);
   });
   SendMessageA(Frame().hwndFrame, WM_COMMAND, command, 0);
+}
+
+void HideCaptionedPanesForTest() {
+  for (int view : {IDM_VIEW_BITMAPS, IDM_VIEW_MENU_ITEMS, IDM_VIEW_SETTINGS, IDM_VIEW_PREVIEW, IDM_VIEW_OUTPUT,
+                   IDM_VIEW_SCHEMES})
+    SendMessageA(Frame().hwndFrame, WM_COMMAND, view, 0);
 }
 
 void Pick(int command) {
@@ -94,6 +102,37 @@ TEST_F(EndToEnd, ProjectFromTheExampleScriptIsSaved) {
   UpdateCommandStates();
   SendMessageA(frame(), WM_COMMAND, IDM_SAVE_PROJECT, 0);
   EXPECT_FALSE(Document().project.modified);
+
+  // On request, a picture of the editor with every pane shown, a command
+  // selected and an image picked (for the README).
+  const std::string shot = EnvironmentValue("BRISVEL_E2E_SCREENSHOT");
+  if (!shot.empty()) {
+    for (int view : {IDM_VIEW_BITMAPS, IDM_VIEW_MENU_ITEMS, IDM_VIEW_SETTINGS, IDM_VIEW_PREVIEW, IDM_VIEW_OUTPUT,
+                     IDM_VIEW_SCHEMES})
+      SendMessageA(frame(), WM_COMMAND, view, 0);
+    const HWND tree = Frame().itemsTree.hwnd;
+    TreeView_SelectItem(tree, TreeView_GetRoot(tree));
+    const HTREEITEM file = TreeView_GetChild(tree, TreeView_GetChild(tree, TreeView_GetRoot(tree)));
+    TreeView_SelectItem(tree, TreeView_GetNextSibling(tree, TreeView_GetChild(tree, file)));
+    SetFocus(tree);
+    Pick(3004);
+    for (int i = 0; i < 20; ++i) {
+      Pump();
+      Sleep(25);
+    }
+    RedrawWindow(frame(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const gdi::WindowDC screen;
+    const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    gdi::Bitmap picture(CreateCompatibleBitmap(screen.get(), cx, cy));
+    {
+      const gdi::MemoryDC dc(screen.get());
+      const gdi::SelectedObject selected(dc.get(), picture.get());
+      BitBlt(dc.get(), 0, 0, cx, cy, screen.get(), 0, 0, SRCCOPY);
+    }
+    EXPECT_TRUE(gdi::WriteBitmapFile(picture.get(), shot.c_str()));
+    Pick(IDC_NO_IMAGE);
+    HideCaptionedPanesForTest();
+  }
 
   const std::string output = ReadText(folder + "\\DemoBV.rc");
   EXPECT_EQ(output, Document().outputText);
