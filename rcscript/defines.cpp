@@ -44,10 +44,17 @@ bool SameName(std::string_view a, std::string_view b) {
 void DefineTable::Append(std::string_view name, std::uint32_t value, bool isUnsigned, std::uint8_t state,
                          std::string_view expression) {
   if (name.size() > kMaxTokenLength) name = name.substr(0, kMaxTokenLength);
-  entries_.push_back(Entry{value, static_cast<std::uint32_t>(names_.size()), static_cast<std::uint32_t>(name.size()),
-                           HashName(name), static_cast<std::uint32_t>(expression.size()), state, isUnsigned});
+  Entry e;
+  e.value = value;
+  e.nameOffset = static_cast<std::uint32_t>(names_.size());
+  e.hash = HashName(name);
+  e.nameLength = static_cast<std::uint32_t>(name.size());
+  e.exprLength = static_cast<std::uint32_t>(expression.size());
+  e.state = state;
+  e.isUnsigned = isUnsigned ? 1u : 0u;
+  entries_.push_back(e);
   names_.append(name.data(), name.size());
-  names_.append(expression.data(), expression.size());
+  if (!expression.empty()) names_.append(expression.data(), expression.size());
 }
 
 void DefineTable::Add(std::string_view name, std::uint32_t value) {
@@ -80,7 +87,7 @@ void DefineTable::AddDefinition(std::string_view name, std::string_view valueTex
     return;
   }
   // Values longer than this are no id; keeping them would only cost memory.
-  if (trimmed.size() > 4096) {
+  if (trimmed.size() > kMaxDefineText) {
     Append(name, 0, false, kUnresolved, std::string_view());
     return;
   }
@@ -144,7 +151,7 @@ class DefineNames final : public ExpressionNames {
     const DefineTable::Entry& e = table_.entries_[static_cast<std::size_t>(i)];
     switch (e.state) {
       case DefineTable::kValue:
-        *value = CValue{e.value, e.isUnsigned};
+        *value = CValue{e.value, e.isUnsigned != 0};
         return Answer::kValue;
       case DefineTable::kExpression:
         return Answer::kPending;
@@ -176,7 +183,7 @@ void DefineTable::EvaluateEntry(std::uint32_t index) const {
     }
     if (r.status == ExpressionResult::Status::kValue) {
       top.value = r.value.bits;
-      top.isUnsigned = r.value.isUnsigned;
+      top.isUnsigned = r.value.isUnsigned ? 1u : 0u;
       top.state = kValue;
     } else {
       top.value = 0;
@@ -266,9 +273,12 @@ std::uint32_t FindDefine(const DefineTable& defines, std::string_view name) { re
 namespace {
 
 // What ReadDefineLine looks for, by byte.
-enum : std::uint8_t { kOther, kLineEnd, kSlash, kNameStart, kNameChar };
+// Ordered so that one comparison tells a byte that ends the plain part of a
+// value (a line end, "/" or "\\") from any other.
+enum : std::uint8_t { kLineEnd = 1, kSlash = 2, kOther = 3, kNameStart = 4, kNameChar = 5 };
 constexpr std::array<std::uint8_t, 256> MakeLineChars() {
   std::array<std::uint8_t, 256> t{};
+  for (auto& c : t) c = kOther;
   t['\n'] = t['\r'] = kLineEnd;
   t['/'] = t['\\'] = kSlash;
   for (int c = 'A'; c <= 'Z'; ++c) t[c] = t[c + 32] = kNameStart;
@@ -300,13 +310,18 @@ DefineLine ReadDefineLine(std::string_view script, std::size_t afterKeyword) {
   }
   line.name = script.substr(nameStart, pos - nameStart);
   line.functionLike = pos < size && data[pos] == '(';
+  // Values are often lined up in a column far to the right: blanks eight at a time.
+  while (pos + 8 <= size) {
+    std::uint64_t w;
+    std::memcpy(&w, data + pos, 8);
+    if (w != 0x2020202020202020ull) break;
+    pos += 8;
+  }
   while (pos < size && (data[pos] == ' ' || data[pos] == '\t')) ++pos;
   std::size_t valueStart = pos;
   // Most define lines hold neither a comment nor a continuation: their end is
   // the first line end, unless a "/" or a "\\" comes first.
-  while (pos < size && kLineChar[static_cast<unsigned char>(data[pos])] != kLineEnd &&
-         kLineChar[static_cast<unsigned char>(data[pos])] != kSlash)
-    ++pos;
+  while (pos < size && kLineChar[static_cast<unsigned char>(data[pos])] > kSlash) ++pos;
   if (pos >= size || kLineChar[static_cast<unsigned char>(data[pos])] == kLineEnd) {
     line.value = script.substr(valueStart, pos - valueStart);
     line.end = pos;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rcscript/tokens.h"
+
 struct DefineEntry {
   std::uint32_t value;    // 0 when the define has no value
   std::string_view name;  // valid while the table is unchanged
@@ -21,6 +23,9 @@ struct DefineEntry {
 // first asked for, so that it may name defines that come later. Lookups are
 // hashed, so a script with many thousands of defines and menu items parses in
 // linear time.
+// A define's value longer than this is no id: its text is not kept.
+constexpr std::size_t kMaxDefineText = 4096;
+
 class DefineTable {
  public:
   // A define whose value is known.
@@ -51,15 +56,18 @@ class DefineTable {
 
  private:
   enum : std::uint8_t { kValue, kExpression, kEvaluating, kUnresolved };
+  // 16 bytes: a name is at most kMaxTokenLength long, a kept value text at
+  // most kMaxDefineText.
   struct Entry {
     std::uint32_t value;
     std::uint32_t nameOffset;  // the name, then (for kExpression) the value's text, in names_
-    std::uint32_t nameLength;
     std::uint32_t hash;
-    std::uint32_t exprLength;
-    std::uint8_t state;
-    bool isUnsigned;
+    std::uint32_t nameLength : 8;
+    std::uint32_t exprLength : 13;
+    std::uint32_t state : 2;
+    std::uint32_t isUnsigned : 1;
   };
+  static_assert(kMaxTokenLength < 256, "a name's length fits in 8 bits");
   friend class DefineNames;
   void Append(std::string_view name, std::uint32_t value, bool isUnsigned, std::uint8_t state,
               std::string_view expression);
