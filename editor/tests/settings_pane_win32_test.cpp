@@ -499,6 +499,62 @@ TEST_F(SettingsPane, MaskColourRemasksTheBitmapsPaneAndThePreviewAtOnce) {
   f.lastImageCmd = IDC_NO_IMAGE;
 }
 
+// The real colour dialog of Huebox, once: a thread timer finds it when it
+// shows, reads its title, types a colour into its red, green and blue fields
+// and presses OK (or Cancel).
+struct RealDialog {
+  HHOOK hook = nullptr;
+  HWND dialog = nullptr;
+  bool pressOk = true;
+  std::string title;
+  int ticks = 0;
+} g_real;
+
+LRESULT CALLBACK NoteDialog(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && !g_real.dialog) {
+    char cls[16] = "";
+    GetClassNameA(reinterpret_cast<HWND>(wParam), cls, sizeof cls);
+    if (std::strcmp(cls, "#32770") == 0) g_real.dialog = reinterpret_cast<HWND>(wParam);
+  }
+  return CallNextHookEx(g_real.hook, code, wParam, lParam);
+}
+
+void CALLBACK DriveDialog(HWND, UINT, UINT_PTR id, DWORD) {
+  const HWND dialog = g_real.dialog;
+  if (dialog && IsWindowVisible(dialog)) {
+    KillTimer(nullptr, id);
+    char title[256] = "";
+    GetWindowTextA(dialog, title, sizeof title);
+    g_real.title = title;
+    SetDlgItemInt(dialog, 706, 12, FALSE);  // red, green and blue fields of the colour dialog
+    SetDlgItemInt(dialog, 707, 34, FALSE);
+    SetDlgItemInt(dialog, 708, 56, FALSE);
+    const int button = g_real.pressOk ? IDOK : IDCANCEL;
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+  } else if (++g_real.ticks > 500) {
+    KillTimer(nullptr, id);
+    if (dialog && IsWindow(dialog)) EndDialog(dialog, 0);
+  }
+}
+
+TEST_F(SettingsPane, RealColourDialogGivesTheTypedColour) {
+  UiSeam* scripted = SetUiSeam(nullptr);  // the platform's own seam: Huebox's GetColor
+  for (bool ok : {false, true}) {
+    g_real = RealDialog{};
+    g_real.pressOk = ok;
+    g_real.hook = SetWindowsHookExA(WH_CBT, NoteDialog, nullptr, GetCurrentThreadId());
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, DriveDialog);
+    Press(4002);
+    KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(g_real.hook);
+    EXPECT_EQ(g_real.title, "Menu Color") << ok;
+    EXPECT_EQ(scheme().colors.menuColor, ok ? RGB(12, 34, 56) : kMenu) << ok;
+    EXPECT_EQ(Document().project.modified, ok);
+  }
+  SetUiSeam(scripted);
+  EXPECT_EQ(PreviewAt(1, 40, 1), RGB(12, 34, 56));
+}
+
 // Wine reports the Windows version a program's settings ask for, read when the
 // program starts: a second run of this program with version "nt40".
 bool SetProgramVersion(const char* version) {
