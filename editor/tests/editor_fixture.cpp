@@ -80,6 +80,14 @@ bool ScriptedUi::ChooseOpenFile(OPENFILENAMEA* ofn) {
   fileAnswers_.pop_front();
   if (path.empty()) return false;
   lstrcpynA(ofn->lpstrFile, path.c_str(), static_cast<int>(ofn->nMaxFile));
+  // What the dialog reports about the chosen name: where its file name and
+  // its extension start, and whether the extension is not the default one.
+  const std::size_t name = path.find_last_of('\\') == std::string::npos ? 0 : path.find_last_of('\\') + 1;
+  const std::size_t dot = path.find_last_of('.');
+  ofn->nFileOffset = static_cast<WORD>(name);
+  ofn->nFileExtension = static_cast<WORD>(dot == std::string::npos || dot < name ? 0 : dot + 1);
+  if (ofn->lpstrDefExt && ofn->nFileExtension && lstrcmpiA(path.c_str() + ofn->nFileExtension, ofn->lpstrDefExt) != 0)
+    ofn->Flags |= OFN_EXTENSIONDIFFERENT;
   return true;
 }
 

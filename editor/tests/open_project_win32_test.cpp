@@ -185,6 +185,9 @@ TEST_F(Open, ManySchemesAndOddSchemeLines) {
   std::size_t blocks = 0;
   for (std::size_t at = 0; (at = Document().outputText.find("BVSCHEME", at)) != std::string::npos; ++at) ++blocks;
   EXPECT_EQ(blocks, 301u);
+  // The Output pane holds the whole text, far beyond an edit control's usual limit.
+  EXPECT_GT(Document().outputText.size(), 65536u);
+  EXPECT_EQ(WindowText(Frame().hwndOutput), Document().outputText);
   // Selecting the folder line applies it without harm; saving into it is refused.
   ui.AnswerMessage(IDOK);  // its strip: "Error loading bitmap!"
   HTREEITEM last = TreeView_GetChild(tree, TreeView_GetRoot(tree));
@@ -200,6 +203,27 @@ TEST_F(Open, ManySchemesAndOddSchemeLines) {
   EXPECT_NE(ui.messages.back().text.find("is not a Brisvel scheme file"), std::string::npos);
   EXPECT_TRUE(Document().project.modified);
   Document().project.modified = false;
+}
+
+TEST_F(Open, SchemeFileWithAbsurdValues) {
+  TempDir dir;
+  // A header claiming 4 billion items, style 99 and fill 1234; two items really there.
+  IniDocument doc;
+  const unsigned char header[12] = {0xFF, 0xFF, 0xFF, 0xFF, 99, 0, 0, 0, 0xD2, 0x04, 0, 0};
+  const SchemeItem items[2] = {{101, {1, 2, 3, 255}}, {0xFFFFFFFF, {9, 9, 9, 9}}};
+  doc.WriteStruct("Data", "Headers", header, sizeof header);
+  doc.WriteStruct("Data", "Items", items, sizeof items);
+  doc.WriteString("Data", "Bitmaps", dir.File("strip.bmp"));
+  doc.WriteString("Data", "Brushes", "not a struct");
+  WriteText(dir.File("A.bvs"), doc.Text());
+  const ProjectFolder p = MakeProjectFolder(dir.Dir(), "1=A.bvs\r\n");
+  OpenProject(p.projectFile);
+  const Scheme& scheme = Document().scheme.current;
+  EXPECT_EQ(scheme.items.size(), 2u);
+  EXPECT_EQ(scheme.header.itemCount, 2u);
+  EXPECT_EQ(Document().currentItem.images, 0xFF030201u);
+  EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 24);
+  EXPECT_EQ(Document().outputText.find("A BVSCHEME"), 0u);
 }
 
 }  // namespace

@@ -124,6 +124,11 @@ TEST_F(Schemes, NewSchemeMessages) {
     ok((dir.Dir() + "no folder\\New.bvs").c_str(), p.strip);
     EXPECT_EQ(ui.messages.back().text, "Error creating scheme file.");
     EXPECT_EQ(ui.messages.back().caption, "Program Error");
+    // Chosen through the browse button, another extension is replaced by "bvs".
+    ui.AnswerOpenFile(dir.File("Green.txt"));
+    Press(dialog, IDC_SCHEME_FILE_BROWSE);
+    EXPECT_EQ(Field(dialog, IDC_SCHEME_FILE), dir.File("Green.bvs"));
+    EXPECT_EQ(ui.openFileTitles.back(), "Add Scheme");
     Press(dialog, IDC_SCHEME_CANCEL);
     EXPECT_FALSE(IsWindowVisible(dialog));
   });
