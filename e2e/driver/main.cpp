@@ -3,7 +3,7 @@
 // shows.
 //
 //   e2e_driver editor BRISVEL.EXE INPUT.RC STRIP.BMP PROJECT_FOLDER SHOTS_FOLDER
-//   e2e_driver demo DEMO.EXE STRIP.BMP SHOTS_FOLDER
+//   e2e_driver demo DEMO.EXE STRIP.BMP PREVIEW_FACTS SHOTS_FOLDER
 //
 // Paths may be relative to the current folder. Exit code 0 when every check held.
 #include <windows.h>
@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "demo_check.h"
 #include "steps.h"
 #include "workflow.h"
 
@@ -26,7 +27,7 @@ std::string FullPath(const char* path) {
 int Usage() {
   std::fprintf(stderr,
                "usage: e2e_driver editor BRISVEL.EXE INPUT.RC STRIP.BMP PROJECT_FOLDER SHOTS_FOLDER\n"
-               "       e2e_driver demo DEMO.EXE STRIP.BMP SHOTS_FOLDER\n");
+               "       e2e_driver demo DEMO.EXE STRIP.BMP PREVIEW_FACTS SHOTS_FOLDER\n");
   return 2;
 }
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
       e2e::WorkflowPaths paths{FullPath(argv[2]), FullPath(argv[3]), FullPath(argv[4]), FullPath(argv[5]),
                                FullPath(argv[6])};
       e2e::RunEditorWorkflow(paths, steps);
+    } else if (std::strcmp(argv[1], "demo") == 0 && argc == 6) {
+      e2e::DemoPaths paths{FullPath(argv[2]), FullPath(argv[3]), FullPath(argv[4]), FullPath(argv[5])};
+      e2e::RunDemoCheck(paths, steps);
     } else {
       return Usage();
     }
