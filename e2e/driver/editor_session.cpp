@@ -90,7 +90,7 @@ void EditorSession::TypeInto(HWND dialog, int id, const std::string& text) {
   Chord({VK_CONTROL}, VK_END);
   Chord({VK_CONTROL, VK_SHIFT}, VK_HOME);
   TypeText(text);
-  steps_.Check(TextOf(control) == text, "field " + std::to_string(id) + " reads \"" + text + "\"");
+  steps_.Check(WaitUntil([&] { return TextOf(control) == text; }, 3000), "field " + std::to_string(id) + " reads \"" + text + "\"");
 }
 
 }  // namespace e2e

@@ -143,7 +143,7 @@ void PickStripImage(EditorSession& editor, Steps& steps, int n) {
   const RECT r = ToolbarButtonRect(bitmaps, 3000 + n);
   steps.Require(r.right > r.left, "strip image " + std::to_string(n) + " has a button");
   Click(ToScreen(bitmaps, CentreOf(r)));
-  steps.Check(ToolbarButtonChecked(bitmaps, 3000 + n), "clicking it picks strip image " + std::to_string(n));
+  steps.Check(WaitUntil([&] { return ToolbarButtonChecked(bitmaps, 3000 + n); }, 3000), "clicking it picks strip image " + std::to_string(n));
 }
 
 // Where the Preview's sample `row` shows strip image n: searched for in the
@@ -168,11 +168,11 @@ void DropImageOnMenuItem(EditorSession& editor, Steps& steps, const Strip& strip
   steps.Require(r.right > r.left, "the item New is on screen");
   Click(ToScreen(tree, CentreOf(r)));
   HWND bitmaps = editor.Pane("Bitmaps", "ToolbarWindow32");
-  steps.Check(ToolbarButtonChecked(bitmaps, 3000), "the drop ends the pick: the no-image button is checked again");
+  steps.Check(WaitUntil([&] { return ToolbarButtonChecked(bitmaps, 3000); }, 3000), "the drop ends the pick: the no-image button is checked again");
   HWND preview = editor.Pane("Preview", "SysListView32");
   steps.Require(WaitUntil([&] { return SendMessageA(preview, LVM_GETITEMCOUNT, 0, 0) == 4; }, 3000),
                 "the Preview shows the four states of New");
-  Settle(300);
+  WaitUntil([&] { return FindImageInPreview(ScreenShot::Take(), preview, 3, strip, kImageForItem).x >= 0; }, 3000);
   const ScreenShot shot = ScreenShot::Take();
   shot.Save(editor.Shot("06_image_on_item.bmp"));
   for (int row = 0; row < 4; ++row) {
@@ -188,7 +188,7 @@ void DropImageOnPreviewRow(EditorSession& editor, Steps& steps, const Strip& str
   const RECT icon = ListItemRect(preview, 1, LVIR_ICON);  // "Unchecked (selected)"
   steps.Require(icon.right > icon.left, "the row \"Unchecked (selected)\" is on screen");
   Click(ToScreen(preview, CentreOf(icon)));
-  Settle(300);
+  WaitUntil([&] { return FindImageInPreview(ScreenShot::Take(), preview, 1, strip, kImageForState).x >= 0; }, 3000);
   const ScreenShot shot = ScreenShot::Take();
   shot.Save(editor.Shot("07_image_on_state.bmp"));
   steps.Check(FindImageInPreview(shot, preview, 1, strip, kImageForState).x >= 0,
@@ -208,7 +208,7 @@ void ChooseSettingsTab(EditorSession& editor, Steps& steps, int index) {
   HWND tabs = dock ? FindDescendant(dock, "SysTabControl32") : nullptr;
   steps.Require(tabs != nullptr, "the Settings pane has its tabs");
   Click(ToScreen(tabs, CentreOf(TabItemRect(tabs, index))));
-  steps.Check(SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == index, "tab " + std::to_string(index) + " is chosen");
+  steps.Check(WaitUntil([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == index; }, 3000), "tab " + std::to_string(index) + " is chosen");
 }
 
 void ClickSettingsButton(EditorSession& editor, Steps& steps, int toolbarId, int buttonId) {
@@ -223,10 +223,12 @@ void ChooseStyleAndGradient(EditorSession& editor, Steps& steps) {
   steps.Begin("choose style 3 and a horizontal gradient");
   ChooseSettingsTab(editor, steps, 0);
   ClickSettingsButton(editor, steps, 1602, 4503);
-  steps.Check(ToolbarButtonChecked(SettingsToolbar(editor, 1602), 4503), "style 3 is checked");
+  steps.Check(WaitUntil([&] { return ToolbarButtonChecked(SettingsToolbar(editor, 1602), 4503); }, 3000),
+              "style 3 is checked");
   ChooseSettingsTab(editor, steps, 2);
   ClickSettingsButton(editor, steps, 1604, 4602);
-  steps.Check(ToolbarButtonChecked(SettingsToolbar(editor, 1604), 4602), "\"Horizontal\" is checked");
+  steps.Check(WaitUntil([&] { return ToolbarButtonChecked(SettingsToolbar(editor, 1604), 4602); }, 3000),
+              "\"Horizontal\" is checked");
 }
 
 void ChangeColourInColourDialog(EditorSession& editor, Steps& steps) {
@@ -257,20 +259,37 @@ void ChangeColourInColourDialog(EditorSession& editor, Steps& steps) {
 void RecordPreview(EditorSession& editor, Steps& steps, const Strip& strip, const std::string& factsPath) {
   steps.Begin("the Preview shows style 3 with the gradient and the two images");
   HWND preview = editor.Pane("Preview", "SysListView32");
-  const ScreenShot shot = ScreenShot::Take();
+  struct Seen {
+    POINT selImage{-1, -1}, image{-1, -1};
+    int left = 0, top = 0, right = 0;
+    COLORREF columnFrame = 0, selectionFrame = 0, selectionStart = 0, selectionEnd = 0;
+  } seen;
+  ScreenShot shot;
+  // The Preview is rebuilt after the colour dialog closes: looked at until it shows the new colour.
+  WaitUntil(
+      [&] {
+        shot = ScreenShot::Take();
+        seen.selImage = FindImageInPreview(shot, preview, 1, strip, kImageForState);
+        seen.image = FindImageInPreview(shot, preview, 0, strip, kImageForItem);
+        if (seen.selImage.x < 0 || seen.image.x < 0) return false;
+        // The sample's left edge lies 6 pixels left of its image.
+        seen.left = seen.selImage.x - 6;
+        seen.top = seen.selImage.y - 3;
+        seen.columnFrame = shot.At(seen.left + 3, seen.top + 11);
+        seen.selectionFrame = shot.At(seen.left + 27, seen.top + 11);
+        seen.selectionStart = shot.At(seen.left + 28, seen.top + 11);
+        // The selection frame's top line runs to the sample's right edge.
+        seen.right = seen.left + 27;
+        while (Near(shot.At(seen.right + 1, seen.top), seen.selectionFrame, 8)) ++seen.right;
+        seen.selectionEnd = shot.At(seen.right - 1, seen.top + 11);
+        return Near(seen.selectionEnd, kSelection2, 40);
+      },
+      4000);
   shot.Save(editor.Shot("09_preview_styled.bmp"));
-  const POINT selImage = FindImageInPreview(shot, preview, 1, strip, kImageForState);
-  const POINT image = FindImageInPreview(shot, preview, 0, strip, kImageForItem);
-  steps.Require(selImage.x >= 0 && image.x >= 0, "rows 1 and 2 still show their images");
-  // The sample's left edge lies 6 pixels left of its image.
-  const int left = selImage.x - 6, top = selImage.y - 3;
-  const COLORREF columnFrame = shot.At(left + 3, top + 11);
-  const COLORREF selectionFrame = shot.At(left + 27, top + 11);
-  const COLORREF selectionStart = shot.At(left + 28, top + 11);
-  // The selection frame's top line runs to the sample's right edge.
-  int right = left + 27;
-  while (Near(shot.At(right + 1, top), selectionFrame, 8)) ++right;
-  const COLORREF selectionEnd = shot.At(right - 1, top + 11);
+  steps.Require(seen.selImage.x >= 0 && seen.image.x >= 0, "rows 1 and 2 still show their images");
+  const int left = seen.left, right = seen.right;
+  const COLORREF columnFrame = seen.columnFrame, selectionFrame = seen.selectionFrame;
+  const COLORREF selectionStart = seen.selectionStart, selectionEnd = seen.selectionEnd;
   std::printf("   preview: column frame %s, selection frame %s, selection from %s to %s (x %d..%d)\n",
               ColorText(columnFrame).c_str(), ColorText(selectionFrame).c_str(), ColorText(selectionStart).c_str(),
               ColorText(selectionEnd).c_str(), left + 28, right - 1);
