@@ -2,6 +2,8 @@
 // colours, the warnings the user turned off, and every pane's placement.
 #include <windows.h>
 
+#include <cstring>
+
 #include "base/ini_profile.h"
 #include "editor/frame_state.h"
 #include "editor/core/settings_paths.h"
@@ -79,7 +81,12 @@ int LoadWindowLayout() {
     DOCKPLACEMENT placement{};
     if (!settings.ReadStruct("Windows", pane.key, &placement, sizeof placement)) continue;
     SetViewCheck(placement.fVisible != 0, pane.viewCommand);
-    SendMessageA(f.*pane.dock, DKM_SETPLACEMENT, 0, reinterpret_cast<LPARAM>(&placement));
+    // A placement the pane already has changes nothing; skipping it spares a
+    // layout pass of every pane, which is most of the start-up's restore.
+    DOCKPLACEMENT current{};
+    SendMessageA(f.*pane.dock, DKM_GETPLACEMENT, 0, reinterpret_cast<LPARAM>(&current));
+    if (std::memcmp(&current, &placement, sizeof placement) != 0)
+      SendMessageA(f.*pane.dock, DKM_SETPLACEMENT, 0, reinterpret_cast<LPARAM>(&placement));
     ++applied;
   }
   return applied;
