@@ -5,6 +5,10 @@
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <cstring>
 
 #include "editor/frame_state.h"
 #include "editor/project_operations.h"
@@ -224,6 +228,59 @@ TEST_F(Open, SchemeFileWithAbsurdValues) {
   EXPECT_EQ(Document().currentItem.images, 0xFF030201u);
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 24);
   EXPECT_EQ(Document().outputText.find("A BVSCHEME"), 0u);
+}
+
+HDROP DropOf(const std::string& file) {
+  const std::string names = file + '\0' + '\0';
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size());
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+TEST_F(Open, TheOpenCommandAndADroppedFileOpenTheProject) {
+  TempDir first, second;
+  WriteSchemeFileText(first.File("A.bvs"), first.File("strip.bmp"));
+  WriteSchemeFileText(second.File("B.bvs"), second.File("strip.bmp"));
+  const ProjectFolder a = MakeProjectFolder(first.Dir(), "1=A.bvs\r\n");
+  const ProjectFolder b = MakeProjectFolder(second.Dir(), "1=B.bvs\r\n");
+  ui.AnswerOpenFile(a.projectFile);
+  SendMessageA(frame(), WM_COMMAND, IDM_OPEN_PROJECT, 0);
+  EXPECT_EQ(ui.openFileTitles.back(), "Open Project");
+  EXPECT_EQ(Document().project.projectPath, a.projectFile);
+  EXPECT_EQ(Frame().projectOpened, 1u);
+  EXPECT_EQ(WindowText(frame()), "Brisvel - P.bvp");
+  SendMessageA(frame(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(b.projectFile)), 0);
+  EXPECT_EQ(Document().project.projectPath, b.projectFile);
+  EXPECT_EQ(DumpTree(Frame().schemesTree.hwnd), "Schemes 0\n  B.bvs 1\n");
+  EXPECT_EQ(Document().currentItem.commandId, 101u);
+}
+
+TEST(OpenFromCommandLine, AQuotedPathWithBlanksOpensTheProject) {
+  if (!InFreshProcess()) {
+    ASSERT_EQ(RunInFreshProcess(), 0);
+    return;
+  }
+  ScriptedUi ui;
+  ui.AlwaysAnswer("Brisvel - Project File Association", IDNO);
+  TempDir settings;
+  TempDir parent;
+  const std::string folder = parent.File("My Work");
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  WriteSchemeFileText(folder + "\\A.bvs", folder + "\\strip.bmp");
+  const ProjectFolder p = MakeProjectFolder(folder + "\\", "1=A.bvs\r\n");
+  const std::string commandLine = "\"C:\\Brisvel\\Brisvel.exe\" \"" + p.projectFile + "\"";
+  HWND frame = StartEditor(settings.Dir(), commandLine.c_str());
+  ASSERT_TRUE(IsWindow(frame));
+  EXPECT_EQ(Document().project.projectPath, p.projectFile);
+  EXPECT_EQ(WindowText(frame), "Brisvel - P.bvp");
+  EXPECT_EQ(Document().currentItem.commandId, 101u);
+  EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 24);
+  DestroyWindow(frame);
+  for (const char* name : {"A.bvs", "P.bvp", "app.rc", "strip.bmp", "PBV.rc"}) DeleteFileA((folder + "\\" + name).c_str());
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace
