@@ -146,6 +146,21 @@ TEST(OutputScript, NamesTheCompilerWouldMisreadAreQuoted) {
   EXPECT_EQ(out.compare(at, 13, "\"My Demo_p_s\""), 0) << out.substr(at, 20);
 }
 
+#ifndef _WIN32
+TEST(OutputScript, TheCompiledFixtureIsTheGeneratorsText) {
+  // scheme_win32_tests compiles tests/MyDemoBV.rc and finds "My Demo" in it:
+  // the file must be exactly what the generator writes for that scheme.
+  SchemeHeader header{1, 2, kFillPattern};
+  SchemeItem item{};
+  item.commandId = 40001;
+  SetImagesWord(item, 0x02020101u);
+  std::string out;
+  AppendSchemeBlock(out, header, DefaultColors(), {item}, PatternFiles{"quoted_n.bmp", true, "quoted_s.bmp", true},
+                    "My Demo.bvs");
+  EXPECT_EQ(ReadBytes(BRISVEL_SCHEME_TESTS "/MyDemoBV.rc"), out);
+}
+#endif
+
 TEST(OutputScript, BlocksFollowEachOtherWithoutEmptyLines) {
   std::string out;
   AppendSchemeBlock(out, SchemeHeader{0, 1, kFillNone}, DefaultColors(), {}, PatternFiles{}, "A.bvs");

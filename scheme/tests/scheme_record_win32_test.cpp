@@ -47,3 +47,48 @@ TEST(PlatformResource, CompiledTorvaneEqualsTheRecord) {
   EXPECT_EQ(parsed.header.itemCount, 21u);
   EXPECT_EQ(FindItemImages(parsed, 10018), 0x11110000u);
 }
+
+namespace {
+
+// The scheme that MyDemoBV.rc carries: the defaults, style 2, pattern fill,
+// one item.
+Scheme MyDemoScheme() {
+  Scheme s;
+  SetDefaultScheme(s);
+  s.header.shapeSelection = 2;
+  s.header.fillType = kFillPattern;
+  SchemeItem item{};
+  item.commandId = 40001;
+  SetImagesWord(item, 0x02020101u);
+  s.items.push_back(item);
+  s.header.itemCount = 1;
+  return s;
+}
+
+}  // namespace
+
+TEST(PlatformResource, AQuotedSchemeNameIsFoundByTheSameText) {
+  // The output script writes "My Demo" quoted; the platform finds it by the
+  // scheme's name as Bvrun is given it, in any case, and its pattern bitmaps too.
+  HMODULE self = GetModuleHandleA(nullptr);
+  for (const char* name : {"My Demo", "MY DEMO", "my demo"}) {
+    HRSRC res = FindResourceA(self, name, "BVSCHEME");
+    ASSERT_NE(res, nullptr) << name;
+    const DWORD size = SizeofResource(self, res);
+    const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(self, res)));
+    const std::vector<std::uint8_t> expected = SerializeScheme(MyDemoScheme());
+    ASSERT_EQ(size, expected.size()) << name;
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), data)) << name;
+  }
+  for (const char* name : {"My Demo_p_n", "My Demo_p_s"}) {
+    HBITMAP bitmap = LoadBitmapA(self, name);
+    EXPECT_NE(bitmap, nullptr) << name;
+    BITMAP info{};
+    if (bitmap) {
+      GetObjectA(bitmap, sizeof info, &info);
+      DeleteObject(bitmap);
+    }
+    EXPECT_EQ(info.bmWidth, 8) << name;
+  }
+  EXPECT_EQ(FindResourceA(self, "My", "BVSCHEME"), nullptr);
+}
