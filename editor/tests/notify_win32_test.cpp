@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,28 @@ std::vector<MessageCall> Questions(const ScriptedUi& ui) {
 
 HTREEITEM Selected(HWND tree) {
   return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+}
+
+HMENU g_shownPopup = nullptr;
+int g_menuTicks = 0;
+
+BOOL CALLBACK FindPopupWindow(HWND hwnd, LPARAM p) {
+  char cls[16] = "";
+  GetClassNameA(hwnd, cls, sizeof cls);
+  if (lstrcmpA(cls, "#32768") == 0 && IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(p) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// While the context menu is open: note which menu it shows, then close it.
+void CALLBACK WatchContextMenu(HWND, UINT, UINT_PTR, DWORD) {
+  ++g_menuTicks;
+  HWND popup = nullptr;
+  EnumWindows(FindPopupWindow, reinterpret_cast<LPARAM>(&popup));
+  if (popup && !g_shownPopup) g_shownPopup = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+  if (g_shownPopup || g_menuTicks > 20) EndMenu();
 }
 
 class Notify : public EditorFrameTest {
@@ -149,4 +172,25 @@ TEST_F(Notify, SystemColourChangeRepaintsThePreviewBackground) {
   f.previewColor = saved;
   SendMessageA(frame(), WM_SYSCOLORCHANGE, 0, 0);
   EXPECT_EQ(static_cast<COLORREF>(SendMessageA(f.previewList.hwnd, LVM_GETBKCOLOR, 0, 0)), 0x787878u);
+}
+
+TEST_F(Notify, RightClickShowsTheSchemesMenuWithoutSelecting) {
+  HWND tree = Frame().schemesTree.hwnd;
+  SendMessageA(frame(), WM_COMMAND, IDM_VIEW_SCHEMES, 0);
+  Pump();
+  RECT item{};
+  std::memcpy(&item, &weave_, sizeof weave_);
+  ASSERT_TRUE(SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&item)));
+  const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  g_shownPopup = nullptr;
+  g_menuTicks = 0;
+  SetForegroundWindow(frame());
+  const UINT_PTR timer = SetTimer(nullptr, 0, 100, WatchContextMenu);
+  SendMessageA(tree, WM_RBUTTONDOWN, MK_RBUTTON, at);
+  EXPECT_EQ(GetCapture(), tree);
+  SendMessageA(tree, WM_RBUTTONUP, 0, at);  // the menu's loop runs here until the timer ends it
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(g_shownPopup, GetSubMenu(Frame().hMenu, 2)) << "the frame's Schemes popup";
+  EXPECT_EQ(Selected(tree), blue_) << "a right click selects nothing";
+  EXPECT_EQ(GetCapture(), nullptr);
 }
