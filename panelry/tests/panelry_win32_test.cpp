@@ -162,6 +162,9 @@ TEST(Layout, HiddenAndFloatingWindowsTakeNoBand) {
   EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 0, 600, 330));
   EXPECT_FALSE(IsWindowVisible(a));
   EXPECT_TRUE(IsWindowVisible(b));
+  // A floating window is owned by the frame, so it is destroyed with the frame.
+  EXPECT_EQ(GetParent(b), nullptr);
+  EXPECT_EQ(GetWindow(b, GW_OWNER), host.frame());
 }
 
 TEST(Layout, BandLargerThanTheRemainingArea) {
