@@ -97,6 +97,61 @@ void CheckViewItemsShowTheirImage(EditorSession& editor, const WorkflowPaths& pa
   steps.Check(WaitUntil([&] { return editor.OpenPopup() == nullptr; }, 2000), "Escape closes the menu");
 }
 
+// A docked pane's caption runs along the top of its dock window, above the
+// content window; the close box sits at the caption's right end.
+POINT OnDockedCaption(HWND dock, HWND content) {
+  const RECT d = ScreenRect(dock), c = ScreenRect(content);
+  return POINT{d.left + 60, (d.top + c.top) / 2};
+}
+
+POINT OnCloseBox(HWND dock, HWND content) {
+  const RECT d = ScreenRect(dock), c = ScreenRect(content);
+  return POINT{d.right - (c.top - d.top) / 2 - 3, (d.top + c.top) / 2};
+}
+
+// Bvrun and Panelry both subclass the frame: after a pane was floated, docked
+// again and closed, the frame's menus are still drawn by the built-in scheme.
+void DockFloatAndClosePanes(EditorSession& editor, const WorkflowPaths& paths, Steps& steps) {
+  steps.Begin("float, dock and close a pane; the View menu still drawn by the built-in scheme");
+  HWND dock = editor.Dock("Output");
+  HWND content = dock ? FindDescendant(dock, "Edit") : nullptr;
+  steps.Require(dock && content, "the Output pane and its text are found");
+  const RECT mdi = ScreenRect(FindDescendant(editor.frame(), "MDIClient"));
+  Drag(OnDockedCaption(dock, content), CentreOf(mdi));
+  steps.Check(WaitUntil([&] { return GetParent(dock) != editor.frame() && IsWindowVisible(dock); }, 3000),
+              "dragging its caption into the middle floats the Output pane");
+  ScreenShot::Take().Save(editor.Shot("04a_output_floating.bmp"));
+  const RECT floating = ScreenRect(dock);
+  const int captionY = floating.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYSMCAPTION) / 2;
+  DoubleClick(POINT{(floating.left + floating.right) / 2, captionY});
+  steps.Check(WaitUntil([&] { return GetParent(dock) == editor.frame(); }, 3000),
+              "double-clicking the floating caption docks it again");
+  Settle(300);
+  Click(OnCloseBox(dock, content));
+  steps.Check(WaitUntil([&] { return !IsWindowVisible(dock); }, 3000), "its close box closes it");
+
+  Strip menuImages;
+  steps.Require(menuImages.LoadResource(paths.editor, 105), "the editor's menu strip is readable");
+  HWND popup = editor.OpenMenu('V');
+  steps.Require(popup != nullptr, "Alt+V opens the View menu");
+  const ScreenShot shot = ScreenShot::Take();
+  shot.Save(editor.Shot("04b_view_menu_after_docking.bmp"));
+  CheckDrawnByBuiltInScheme(steps, shot, popup, "the View menu");
+  const HighlightedRow row = FindHighlightedRow(shot, ScreenRect(popup), GetSysColor(COLOR_MENU));
+  if (row.found) {
+    for (int k = 0; k < 6; ++k) {
+      const Strip::Match m = menuImages.Compare(17, shot, POINT{row.rect.left + 3, row.rect.top + 3 + 22 * k});
+      const bool closed = std::string(kPanes[k].caption) == "Output";
+      steps.Check(closed ? !m.Good() : m.Good(), std::string("\"") + kPanes[k].caption +
+                                                     (closed ? "\" is unchecked: no image (" : "\" shows image 17 (") +
+                                                     m.Text() + ")");
+    }
+  }
+  PressKey('O');  // shows Output again
+  steps.Check(WaitUntil([&] { return IsWindowVisible(dock); }, 3000), "View, Output shows the pane again");
+  Settle(300);
+}
+
 constexpr char kProjectName[] = "Blue";
 constexpr int kImageForItem = 1;  // strip image dropped on the menu item: all four states
 constexpr int kImageForState = 2; // strip image dropped on the Preview's second row
@@ -366,6 +421,7 @@ void RunEditorWorkflow(const WorkflowPaths& paths, Steps& steps) {
   StartFromEmptySettings(editor, paths, steps);
   ShowPanesFromViewMenu(editor, steps);
   CheckViewItemsShowTheirImage(editor, paths, steps);
+  DockFloatAndClosePanes(editor, paths, steps);
   Strip strip;
   steps.Require(strip.LoadFile(paths.strip), "the strip " + paths.strip + " is readable");
   NewProject(editor, paths, steps, strip);
