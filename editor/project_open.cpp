@@ -2,6 +2,7 @@
 // Items tree, and the current menu item.
 #include <windows.h>
 #include <commctrl.h>
+#include <shlwapi.h>
 
 #include <string>
 
@@ -30,6 +31,16 @@ class FrameUpdateLock {
  private:
   bool locked_;
 };
+
+// A relative path made absolute against the current folder, so that the
+// project's folder stays right when the current folder moves to it. A full
+// path is kept exactly as given.
+std::string FullPathOf(const std::string& path) {
+  if (!PathIsRelativeA(path.c_str())) return path;
+  char full[MAX_PATH] = "";
+  const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+  return length > 0 && length < MAX_PATH ? std::string(full, length) : path;
+}
 
 void CloseProject() {
   FrameState& f = Frame();
@@ -88,10 +99,15 @@ void OpenProject(const std::string& path) {
   // anything is closed: the open project stays as it is.
   Project incoming;
   std::string error;
-  if (!ReadProjectFile(path, incoming, &error)) {
+  if (!ReadProjectFile(FullPathOf(path), incoming, &error)) {
     AskUser(f.hwndFrame, error.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
     return;
   }
+  // A file name without a folder in the project or its scheme files (the
+  // input script, a strip, a pattern) names a file in the project's folder,
+  // however the project was opened: the open-file dialog leaves the current
+  // folder there, and a drop or the command line now does the same.
+  if (!incoming.projectFolder.empty()) SetCurrentDirectoryA(incoming.projectFolder.c_str());
 
   const FrameUpdateLock lock(f.hwndFrame);
   CloseProject();

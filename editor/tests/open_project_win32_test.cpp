@@ -67,6 +67,30 @@ TEST_F(Open, ShowsTheProjectInEveryPane) {
   EXPECT_FALSE(MenuGrayed(IDM_REMOVE_ALL_STATES));
 }
 
+// A project whose files name their neighbours without a folder (as the demo
+// project does) opens the same whatever the current folder is: from the
+// command line, a drop or the Open command.
+TEST_F(Open, NamesWithoutAFolderMeanFilesInTheProjectFolder) {
+  TempDir dir;
+  TempDir elsewhere;
+  WriteText(dir.File("app.rc"), kTestScript);
+  WriteText(dir.File("strip.bmp"), TestStrip(5));
+  WriteSchemeFileText(dir.File("A.bvs"), "strip.bmp");
+  WriteText(dir.File("P.bvp"), "[Input]\r\nResource=app.rc\r\n[Output]\r\nResource=PBV.rc\r\n[Schemes]\r\n1=A.bvs\r\n");
+  char before[MAX_PATH] = "";
+  GetCurrentDirectoryA(MAX_PATH, before);
+  struct Restore {
+    const char* folder;
+    ~Restore() { SetCurrentDirectoryA(folder); }  // before the folders go
+  } restore{before};
+  ASSERT_TRUE(SetCurrentDirectoryA(elsewhere.Dir().c_str()));
+  OpenProject(dir.File("P.bvp"));
+  const FrameState& f = Frame();
+  EXPECT_EQ(SelectedText(f.itemsTree.hwnd), "Open");
+  EXPECT_EQ(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 6);  // the no-image button and five images
+  EXPECT_EQ(f.lastImageCmd, 3005);
+}
+
 TEST_F(Open, SelectingItemsMakesThemCurrent) {
   TempDir dir;
   WriteSchemeFileText(dir.File("A.bvs"), dir.File("strip.bmp"));
