@@ -40,8 +40,16 @@ void CheckDrawnByBuiltInScheme(Steps& steps, const ScreenShot& shot, HWND popup,
               std::string(what) + ": and ends in the gradient caption colour (" + ColorText(right) + ")");
 }
 
+// The settings file lives beside the program.
+std::string SettingsFileOf(const std::string& program) {
+  return program.substr(0, program.find_last_of('\\') + 1) + "Brisvel.ini";
+}
+
 void StartFromEmptySettings(EditorSession& editor, const WorkflowPaths& paths, Steps& steps) {
   steps.Begin("start with an empty settings file");
+  const std::string settings = SettingsFileOf(paths.editor);
+  steps.Require(GetFileAttributesA(settings.c_str()) == INVALID_FILE_ATTRIBUTES,
+                "no settings file beside the program yet (" + settings + ")");
   editor.Start(paths.editor, "");
   steps.Check(IsZoomed(editor.frame()) != FALSE, "the frame opens maximised");
   steps.Check(TextOf(editor.frame()) == "Brisvel", "its title is \"Brisvel\"");
@@ -412,6 +420,8 @@ void SaveAndClose(EditorSession& editor, const WorkflowPaths& paths, Steps& step
   }
   steps.Check(code == 0 || editor.program().WaitForExit(5000) == 0,
               "Alt+F4 ends the program with exit code 0 (" + std::to_string(code) + ")");
+  const std::string settings = ReadText(SettingsFileOf(paths.editor));
+  steps.Check(settings.find("[Windows]") != std::string::npos, "the settings file now holds the window layout");
 }
 
 }  // namespace
