@@ -8,9 +8,10 @@
 namespace testing_files {
 
 // A BMP file of width x height pixels; colour(x, y) gives 0xRRGGBB with y = 0
-// the top row. bits is 24 or 32 (then with alpha 0x80 in every pixel).
+// the top row. bits is 24 or 32 (then with alpha 0x80 in every pixel). A
+// top-down file stores its top row first and gives its height as negative.
 inline std::string StripBmp(int width, int height, const std::function<std::uint32_t(int, int)>& colour,
-                            int bits = 24) {
+                            int bits = 24, bool topDown = false) {
   const int stride = ((width * bits + 31) / 32) * 4;
   const std::uint32_t pixels = static_cast<std::uint32_t>(stride) * static_cast<std::uint32_t>(height);
   std::string b;
@@ -18,11 +19,12 @@ inline std::string StripBmp(int width, int height, const std::function<std::uint
   auto u32 = [&u16](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
   b += "BM";
   u32(54 + pixels); u16(0); u16(0); u32(54);
-  u32(40); u32(static_cast<std::uint32_t>(width)); u32(static_cast<std::uint32_t>(height)); u16(1);
+  u32(40); u32(static_cast<std::uint32_t>(width)); u32(static_cast<std::uint32_t>(topDown ? -height : height)); u16(1);
   u16(static_cast<std::uint32_t>(bits));
   u32(0); u32(pixels); u32(2835); u32(2835); u32(0); u32(0);
   b.reserve(b.size() + pixels);
-  for (int row = height - 1; row >= 0; --row) {  // bottom-up
+  for (int i = 0; i < height; ++i) {
+    const int row = topDown ? i : height - 1 - i;
     const std::size_t start = b.size();
     for (int x = 0; x < width; ++x) {
       const std::uint32_t c = colour(x, row);

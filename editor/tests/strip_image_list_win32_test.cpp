@@ -93,6 +93,25 @@ TEST(StripImageList, ImagesKeepTheirPixelsAndTheMaskIsTransparent) {
   EXPECT_EQ(DrawnPixel(white.list.get(), 4, 7, 9), Ref(Picture(16 * 4 + 7, 9)));
 }
 
+TEST(StripImageList, TopDownStripsShowTheirImagesTheRightWayUp) {
+  TempFolder dir;
+  const std::string path = dir.File("topdown.bmp");
+  for (int bits : {24, 32}) {
+    for (int height : {16, 20}) {
+      WriteBytes(path, StripBmp(368, height, Picture, bits, true));
+      const LoadedStrip strip = LoadStripImageList(path, kMaskRef);
+      ASSERT_EQ(strip.error, StripError::kNone) << bits << " " << height;
+      ASSERT_EQ(strip.imageCount, 23) << bits << " " << height;
+      for (int image : {0, 7, 22}) {
+        EXPECT_EQ(DrawnPixel(strip.list.get(), image, 0, 5), kBackground) << bits << " " << height << " " << image;
+        EXPECT_EQ(DrawnPixel(strip.list.get(), image, 3, 0), RGB(255, 255, 255)) << bits << " " << height << " " << image;
+        EXPECT_EQ(DrawnPixel(strip.list.get(), image, 7, 9), Ref(Picture(16 * image + 7, 9)))
+            << bits << " " << height << " " << image;
+      }
+    }
+  }
+}
+
 TEST(StripImageList, OddStripsLoadWithoutHarm) {
   TempFolder dir;
   const std::string path = dir.File("odd.bmp");
