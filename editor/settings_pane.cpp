@@ -219,6 +219,11 @@ INT_PTR CALLBACK SettingsPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
           ShowSelectedPage(hwnd);
           return TRUE;
         }
+        // The toolbars' tooltips ask their parent, this pane; the frame has the texts.
+        if (header && header->code == TTN_GETDISPINFOA) {
+          SendMessageA(Frame().hwndFrame, WM_NOTIFY, wParam, lParam);
+          return TRUE;
+        }
         return FALSE;
       }
       case WM_CLOSE:
