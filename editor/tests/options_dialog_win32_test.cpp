@@ -217,3 +217,34 @@ TEST_F(OptionsDialog, SystemColourIsStoredAsItsIndexAndFollowsTheDesktop) {
 }
 
 }  // namespace
+
+TEST_F(OptionsDialog, BothAreasShowWholeWithoutScrolling) {
+  Run([](HWND dialog) {
+    const HWND list = GetDlgItem(dialog, IDC_OPTIONS_LIST);
+    EXPECT_FALSE(GetWindowLongA(list, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) << "the list scrolls";
+    RECT client{};
+    GetClientRect(list, &client);
+    for (int i = 0; i < 2; ++i) {
+      RECT item{};
+      item.left = LVIR_BOUNDS;
+      ASSERT_TRUE(SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)));
+      EXPECT_GE(item.left, client.left) << i;
+      EXPECT_GE(item.top, client.top) << i;
+      EXPECT_LE(item.right, client.right) << i;
+      EXPECT_LE(item.bottom, client.bottom) << i;
+      // The whole label fits beside its swatch.
+      char text[64] = "";
+      LVITEMA get{};
+      get.iSubItem = 0;
+      get.pszText = text;
+      get.cchTextMax = sizeof text;
+      SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&get));
+      RECT label{};
+      label.left = LVIR_LABEL;
+      SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&label));
+      EXPECT_GE(label.right - label.left, SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text)))
+          << text;
+    }
+    Press(dialog, IDC_OPTIONS_CANCEL);
+  });
+}
