@@ -43,12 +43,22 @@ DWORD CanBeReplaced(const std::string& path) {
   return ERROR_SUCCESS;
 }
 
+// The full path in the platform's own form (backslashes). ReplaceFileA does
+// not take every form the file functions take: under Wine a relative path
+// with forward slashes fails with ERROR_DIRECTORY.
+std::string FullPathOf(const std::string& path) {
+  char full[MAX_PATH];
+  const DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  return n > 0 && n < sizeof full ? std::string(full, n) : path;
+}
+
 // One attempt. An existing file is replaced with ReplaceFileA, which gives the
 // new file the old one's attributes and security; a new one is moved into place.
 DWORD ReplaceOnce(const std::string& from, const std::string& to) {
   if (GetFileAttributesA(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
     if (const DWORD code = CanBeReplaced(to); code != ERROR_SUCCESS) return code;
-    if (ReplaceFileA(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+    if (ReplaceFileA(FullPathOf(to).c_str(), FullPathOf(from).c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                     nullptr, nullptr)) {
       return ERROR_SUCCESS;
     }
     const DWORD code = GetLastError();

@@ -32,6 +32,24 @@ TEST(FileReplace, ReplacedFileKeepsItsAttributes) {
   EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
+// A path as a user types it on the command line: relative, with forward
+// slashes. The platform's replace call refuses that form (Wine answers
+// "Directory name invalid"), so the writer must hand it a full path.
+TEST(FileReplace, RelativePathWithForwardSlashesIsReplaced) {
+  TempFolder dir;
+  ASSERT_TRUE(CreateDirectoryA(dir.File("project").c_str(), nullptr));
+  WriteBytes(dir.File("project\\Blue.bvs"), "old");
+  char previous[MAX_PATH] = "";
+  ASSERT_NE(GetCurrentDirectoryA(sizeof previous, previous), 0u);
+  ASSERT_TRUE(SetCurrentDirectoryA(dir.Dir().c_str()));
+  std::string error;
+  const bool written = WriteFileSafely("project/Blue.bvs", "new", &error);
+  SetCurrentDirectoryA(previous);
+  EXPECT_TRUE(written) << error;
+  EXPECT_EQ(ReadBytes(dir.File("project\\Blue.bvs")), "new");
+  EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
 // Another program (a virus scanner, a backup) opens the file without sharing.
 HANDLE HoldWithoutSharing(const std::string& path) {
   return CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
