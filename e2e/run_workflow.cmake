@@ -33,20 +33,9 @@ if(NOT editor_result EQUAL 0)
 endif()
 
 # The demo application with the project's output script.
-set(demo ${SOURCE}/examples/demo)
-file(COPY ${demo}/demo.rc ${demo}/resource.h ${demo}/menu.bmp ${demo}/menu_gray.bmp ${BVRUN_DLL} DESTINATION ${WORK}/demo)
+include(${CMAKE_CURRENT_LIST_DIR}/build_demo.cmake)
 file(COPY_FILE ${WORK}/project/BlueBV.rc ${WORK}/demo/DemoBV.rc)
-execute_process(COMMAND ${WINDRES} -i demo.rc -o demo_res.o WORKING_DIRECTORY ${WORK}/demo RESULT_VARIABLE rc_result)
-if(NOT rc_result EQUAL 0)
-  message(FATAL_ERROR "windres could not compile the demo with the output script (${rc_result})")
-endif()
-execute_process(
-  COMMAND ${CXX} -mwindows -static -static-libgcc -static-libstdc++ ${DEMO_OBJECTS} demo_res.o ${BVRUN_IMPORT}
-          -luser32 -lgdi32 -o demo.exe
-  WORKING_DIRECTORY ${WORK}/demo RESULT_VARIABLE link_result)
-if(NOT link_result EQUAL 0)
-  message(FATAL_ERROR "the demo could not be linked (${link_result})")
-endif()
+e2e_build_demo(${WORK}/demo)
 
 execute_process(
   COMMAND ${WINE_RUN} --prefix ${PREFIX} ${DRIVER} demo demo/demo.exe input/menu.bmp shots/preview.txt shots
