@@ -3,7 +3,10 @@
 //
 //   help_shots OUTDIR PROGRAM [PROJECT]
 //
-// starts PROGRAM (Brisvel.exe) on PROJECT, answers the file association
+// copies PROGRAM's folder to C:\Program Files\Brisvel and PROJECT's folder to
+// C:\Projects\<name> (the run's own drive C, thrown away afterwards, so the
+// pictures show the paths a user has and nothing outside is written), starts
+// the copied Brisvel.exe on the copied PROJECT, answers the file association
 // question No, gives the frame a fixed size, shows every pane from the View
 // menu, and saves as bitmaps in OUTDIR: the whole window (editor.bmp), the main
 // toolbar (toolbar.bmp), each pane (pane_<name>.bmp), the File and Edit popups
@@ -33,6 +36,8 @@ constexpr ViewCommand kViewCommands[] = {{10018, "Bitmaps"}, {10019, "Menu Items
                                          {10021, "Preview"}, {10022, "Output"}, {10023, "Schemes"}};
 constexpr UINT kAboutCommand = 10014;
 constexpr UINT kHelpCommand = 10013;
+constexpr char kProgramFolder[] = "C:\\Program Files\\Brisvel\\";
+constexpr char kProjectsFolder[] = "C:\\Projects\\";
 constexpr char kHelpViewerTitle[] = "Brisvel Help";  // the title in Brisvel.hhp
 
 std::string g_outDir;
@@ -212,6 +217,30 @@ void ShootPopup(HWND frame, HANDLE process, WORD letter, const std::string& name
 }
 
 // Answers a question No; a message with OK only is reported and closed.
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("\\/") + 1); }
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
+std::string StemOf(const std::string& path) {
+  const std::string name = NameOf(path);
+  return name.substr(0, name.find_last_of('.'));
+}
+
+// Copies the files (not folders) of `from` into `to` (made with its parents); returns `to`.
+std::string InstallCopy(const std::string& from, const std::string& to) {
+  for (size_t i = 3; i <= to.size(); ++i) {
+    if (i == to.size() || to[i] == '\\') CreateDirectoryA(to.substr(0, i).c_str(), nullptr);
+  }
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((from + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return to;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      CopyFileA((from + found.cFileName).c_str(), (to + found.cFileName).c_str(), FALSE);
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return to;
+}
+
 void AnswerNo(HWND box) {
   if (HWND no = GetDlgItem(box, IDNO)) {
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), reinterpret_cast<LPARAM>(no));
@@ -232,14 +261,16 @@ int main(int argc, char** argv) {
   }
   g_outDir = argv[1];
   CreateDirectoryA(g_outDir.c_str(), nullptr);
-  std::string command = Quote(argv[2]);
+  // The pictures show the paths a user would have: the program and the project
+  // are copied to where a user would keep them, on the run's own drive C.
+  const std::string program = InstallCopy(FolderOf(argv[2]), kProgramFolder) + NameOf(argv[2]);
+  std::string command = Quote(program.c_str());
   // The editor runs in the project's folder, as when a project file is opened
-  // from Explorer: the demo project names its script and strip relative to it.
+  // from Explorer.
   std::string folder;
   if (argc > 3) {
-    command += " " + Quote(argv[3]);
-    folder = argv[3];
-    folder = folder.substr(0, folder.find_last_of("\\/") + 1);
+    folder = InstallCopy(FolderOf(argv[3]), std::string(kProjectsFolder) + StemOf(argv[3]) + "\\");
+    command += " " + Quote((folder + NameOf(argv[3])).c_str());
   }
   STARTUPINFOA si{};
   si.cb = sizeof si;
