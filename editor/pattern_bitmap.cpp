@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
+#include "editor/bitmap_file.h"
+
 LoadedBitmap LoadPatternBitmap(const std::string& path) {
-  HBITMAP bitmap = static_cast<HBITMAP>(
-      LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+  HBITMAP bitmap = LoadBitmapFile(path);
   if (!bitmap) return {};
   return LoadedBitmap(bitmap, [](void* handle) { DeleteObject(static_cast<HBITMAP>(handle)); });
 }
