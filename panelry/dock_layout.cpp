@@ -91,10 +91,16 @@ LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
   if (msg == WM_SIZE) {
     // The host never sees its WM_SIZE again: the frame's layout is ours.
     s.inFrameSize = true;
+    s.layoutDeferred = false;
     GiveFrameToMdiClient();
     LayoutDocks();
     s.inFrameSize = false;
     return 0;
+  }
+  if (msg == WM_SHOWWINDOW && wParam) {
+    // Sent before the frame appears: the bands are in place before anything of
+    // it is drawn.
+    RunDeferredLayout();
   }
   return s.frameSubclass.CallPrevious(hwnd, msg, wParam, lParam);
 }
@@ -146,8 +152,26 @@ void PlaceDock(int index) {
 }
 
 void RelayoutFrame() {
+  LibraryState& s = State();
+  if (s.frame && IsWindow(s.frame) && !IsWindowVisible(s.frame)) {
+    s.layoutDeferred = true;
+    return;
+  }
+  s.layoutDeferred = false;
   GiveFrameToMdiClient();
   LayoutDocks();
+}
+
+void RunDeferredLayout() {
+  LibraryState& s = State();
+  if (!s.layoutDeferred) return;
+  s.layoutDeferred = false;
+  // The pass moves only our own windows: drop handling is not to act on them.
+  const bool guard = s.layoutGuard;
+  s.layoutGuard = false;
+  GiveFrameToMdiClient();
+  LayoutDocks();
+  s.layoutGuard = guard;
 }
 
 void FloatDock(HWND hwndDock) {

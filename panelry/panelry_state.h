@@ -52,6 +52,9 @@ struct LibraryState {
   bool gradient = true;
   bool inFrameSize = false;
   bool layoutGuard = true;  // false while a dock, float or placement runs
+  // A re-layout asked for while the frame was hidden: it runs once, as the
+  // frame is shown (or at its next WM_SIZE), instead of once per request.
+  bool layoutDeferred = false;
 
   // The dock list: one moveable local block, grown by one record per CreateDW.
   HLOCAL listBlock = nullptr;
@@ -82,7 +85,12 @@ DOCKREC* FindRecord(HWND hwndDock);
 LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 void LayoutDocks();
 void PlaceDock(int index);
+// Gives the frame's whole client area to the MDI client and lays out again. While
+// the frame is hidden nothing of it can be seen, so the pass waits for the frame
+// to be shown (RunDeferredLayout) or sized; a batch of host messages made while
+// the frame is being built costs one pass.
 void RelayoutFrame();
+void RunDeferredLayout();
 void FloatDock(HWND hwndDock);
 void SetPlacement(HWND hwndDock, const DOCKPLACEMENT& placement);
 void GetPlacement(HWND hwndDock, DOCKPLACEMENT* placement);

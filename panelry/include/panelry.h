@@ -86,7 +86,10 @@ _Static_assert(sizeof(DOCKPLACEMENT) == 36, "DOCKPLACEMENT is 36 bytes");
 /* Wraps di->hwndClient in a new dock window of the MDI frame hwndFrame. The
  * window classes are registered with, and the window created with, hInstance.
  * The new window has zero size until the next layout pass (the frame's next
- * WM_SIZE or a DKM_ message). Returns the dock window, or NULL. */
+ * WM_SIZE or a DKM_ message). While the frame is hidden, the passes that DKM_
+ * messages ask for wait and run as one when the frame is shown or sized, so a
+ * frame that builds its panes before it first appears is laid out once.
+ * Returns the dock window, or NULL. */
 HWND WINAPI CreateDW(HINSTANCE hInstance, HWND hwndFrame, const DOCKINFO* di) PANELRY_NOTHROW;
 
 #ifdef __cplusplus

@@ -242,6 +242,61 @@ TEST(HostMessages, HideAndShow) {
   EXPECT_EQ(Count(notes, DKN_DOCKED, a), 1);
 }
 
+// A frame that builds its panes while hidden (as the editor does in its
+// WM_CREATE) pays for one layout pass, made as it is shown: before that nothing
+// of it can be seen, after it every band is where the messages put it.
+TEST(HostMessages, HiddenFrameIsLaidOutOnceWhenShown) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND left = host.Create(host.MakeContent("l"), DOCK_LEFT, 100, 0, "L");
+  HWND top = host.Create(host.MakeContent("t"), DOCK_TOP, 0, 50, "T");
+  HWND right = host.Create(host.MakeContent("r"), DOCK_RIGHT, 120, 0, "R");
+  host.Layout();
+  ShowWindow(host.frame(), SW_HIDE);
+  host.TakeNotifications();
+
+  SendMessageA(left, DKM_HIDE, 0, 0);
+  SendMessageA(right, DKM_HIDE, 0, 0);
+  SendMessageA(right, DKM_SHOW, 0, 0);
+  DOCKPLACEMENT p{};
+  SendMessageA(top, DKM_GETPLACEMENT, 0, reinterpret_cast<LPARAM>(&p));
+  p.nSide = DOCK_BOTTOM;
+  p.cyDock = 70;
+  SendMessageA(top, DKM_SETPLACEMENT, 0, reinterpret_cast<LPARAM>(&p));
+  auto hidden = host.TakeNotifications();
+  EXPECT_EQ(Count(hidden, DKN_DOCKED, top), 0) << "no pass while the frame is hidden";
+  EXPECT_EQ(Count(hidden, DKN_SHOWN, right), 1);
+  EXPECT_EQ(host.InFrame(top), R(100, 0, 600, 50)) << "the bands stay as they were";
+
+  ShowWindow(host.frame(), SW_SHOW);
+  EXPECT_EQ(host.InFrame(top), R(0, 330, 600, 400));
+  EXPECT_EQ(host.InFrame(right), R(480, 0, 600, 330));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 0, 480, 330));
+  auto shown = host.TakeNotifications();
+  EXPECT_EQ(Count(shown, DKN_DOCKED, top), 1) << "one pass for all the messages";
+  EXPECT_EQ(Count(shown, DKN_DOCKED, right), 1);
+  EXPECT_EQ(Count(shown, DKN_DOCKED, left), 0);
+
+  // Shown again without any message in between: nothing is left to lay out.
+  ShowWindow(host.frame(), SW_HIDE);
+  ShowWindow(host.frame(), SW_SHOW);
+  EXPECT_EQ(Count(host.TakeNotifications(), DKN_DOCKED, top), 0);
+}
+
+// Sizing a hidden frame lays it out at once, as before.
+TEST(HostMessages, HiddenFrameIsLaidOutWhenSized) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND a = host.Create(host.MakeContent("a"), DOCK_RIGHT, 150, 0, "A");
+  ShowWindow(host.frame(), SW_HIDE);
+  SendMessageA(a, DKM_SHOW, 0, 0);
+  host.Layout();
+  EXPECT_EQ(host.InFrame(a), R(450, 0, 600, 400));
+  host.TakeNotifications();
+  ShowWindow(host.frame(), SW_SHOW);
+  EXPECT_EQ(Count(host.TakeNotifications(), DKN_DOCKED, a), 0) << "nothing was left to lay out";
+}
+
 TEST(HostMessages, FloatAndDock) {
   DockHost host(600, 400);
   ASSERT_TRUE(host.ok());
