@@ -1,5 +1,6 @@
 #include "editor/ui_seam.h"
 
+#include "base/win32/system_function.h"
 #include "editor/frame_state.h"
 
 namespace {
@@ -12,7 +13,12 @@ class PlatformUi final : public UiSeam {
   INT_PTR RunDialog(HWND owner, int templateId, DLGPROC proc, LPARAM param) override {
     return DialogBoxParamA(Frame().hInstance, MAKEINTRESOURCEA(templateId), owner, proc, param);
   }
-  bool ChooseOpenFile(OPENFILENAMEA* ofn) override { return GetOpenFileNameA(ofn) != FALSE; }
+  bool ChooseOpenFile(OPENFILENAMEA* ofn) override {
+    // Loaded at the first Open, not at every start of the editor.
+    using OpenFileProc = BOOL(WINAPI*)(OPENFILENAMEA*);
+    static const OpenFileProc openFile = win32::SystemFunctionOf<OpenFileProc>("comdlg32.dll", "GetOpenFileNameA");
+    return openFile && openFile(ofn) != FALSE;
+  }
   bool BrowseForFolder(BROWSEINFOA* info, std::string* path) override {
     LPITEMIDLIST list = SHBrowseForFolderA(info);
     if (!list) return false;

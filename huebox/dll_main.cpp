@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "base/win32/system_function.h"
 #include "huebox/huebox_state.h"
 
 namespace huebox {
@@ -48,8 +49,13 @@ BOOL RunColorDialog(HWND owner, COLORREF initial, LPCSTR title, LPARAM sysIndex,
   cc.lCustData = sysIndex;
   cc.lpfnHook = ColorHookProc;
   s.title = title;
+  // The common dialogs are loaded when the first colour is asked for, not with
+  // the program that links this library.
+  using ChooseColorProc = BOOL(WINAPI*)(CHOOSECOLORA*);
+  static const ChooseColorProc chooseColor = win32::SystemFunctionOf<ChooseColorProc>("comdlg32.dll", "ChooseColorA");
+  if (!chooseColor) return FALSE;
   s.running = true;
-  const BOOL ok = ChooseColorA(&cc);
+  const BOOL ok = chooseColor(&cc);
   s.running = false;
   StopWatchingFocus();  // the dialog's end removed it, unless the dialog failed half-way
   // The hook clears it when the dialog goes; a dialog that never opened must not leave it behind.
