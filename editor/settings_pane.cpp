@@ -298,9 +298,14 @@ void AddColorButtons() {
   TBBUTTON buttons[kColorCount];
   for (int i = 0; i < kColorCount; ++i) {
     const BYTE state = IsSecondColor(i) && !f.gradientSupported ? 0 : TBSTATE_ENABLED;
-    buttons[i] = LabelledButton(i, IDC_COLOR_FIRST + i, state, BTNS_BUTTON, kColorLabels[i]);
+    // Each as wide as its own label: at the width of the longest one the
+    // thirteen need more than a screen 1024 pixels wide.
+    buttons[i] = LabelledButton(i, IDC_COLOR_FIRST + i, state, BTNS_BUTTON | BTNS_AUTOSIZE, kColorLabels[i]);
   }
   SendMessageA(f.hwndColorToolbar, TB_ADDBUTTONSA, kColorCount, reinterpret_cast<LPARAM>(buttons));
+  // The toolbar wraps its rows by its common button width, not by each
+  // button's own: kept below the longest label's so that they stay in one row.
+  SendMessageA(f.hwndColorToolbar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(0, 64));
   SetToolbarImages(f.hwndColorToolbar, f.colorSwatches.get());
 }
 

@@ -1,6 +1,7 @@
-// The Settings pane's toolbars show tooltips: a colour button names its colour
-// in full, as the colour dialog's title does. The toolbar is asked for the text
-// through its tooltip window, as a hovering mouse does.
+// The Settings pane's colour buttons as a user meets them: each one names its
+// colour in full in a tooltip, as the colour dialog's title does (the toolbar
+// is asked through its tooltip window, as a hovering mouse does), and all
+// thirteen show in one row on a screen 1024 pixels wide.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -50,5 +51,36 @@ TEST_F(SettingsTooltips, ColourButtonsNameTheirColourInFull) {
   EXPECT_EQ(TooltipOf(colors, 4011), "Image Back Color 2 (for gradient fill)");
   // The main toolbar's tooltips still come from the frame.
   EXPECT_EQ(TooltipOf(Frame().hwndToolbar, 10004), "Save Project");
+  ClearSettingsPane();
+}
+
+TEST_F(SettingsTooltips, AllColourButtonsShowInOneRowOnA1024PixelScreen) {
+  ClearSettingsPane();
+  AddShapeButtons();
+  AddFillButtons();
+  BuildColorSwatches();
+  AddColorButtons();
+  const FrameState& f = Frame();
+  RECT before{};
+  GetWindowRect(f.hwndSettings, &before);
+  // The pane's width when docked at the bottom of a maximised frame on such a screen.
+  const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+  SetWindowPos(f.hwndSettings, nullptr, 0, 0, 1016, 96, flags);
+  SendMessageA(f.hwndSettingsTabs, TCM_SETCURSEL, 1, 0);
+  RECT client{};
+  GetClientRect(f.hwndSettings, &client);
+  SendMessageA(f.hwndSettings, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+  RECT page{};
+  GetClientRect(f.hwndColorToolbar, &page);
+  RECT first{};
+  SendMessageA(f.hwndColorToolbar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+  for (int i = 0; i < 13; ++i) {
+    RECT button{};
+    SendMessageA(f.hwndColorToolbar, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+    EXPECT_LE(button.right, page.right) << "button " << 4001 + i << " is cut off";
+    EXPECT_EQ(button.top, first.top) << "button " << 4001 + i << " wrapped to another row";
+  }
+  SendMessageA(f.hwndSettingsTabs, TCM_SETCURSEL, 0, 0);
+  SetWindowPos(f.hwndSettings, nullptr, 0, 0, before.right - before.left, before.bottom - before.top, flags);
   ClearSettingsPane();
 }
