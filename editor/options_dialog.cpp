@@ -57,17 +57,6 @@ void FillAreaColorList(HWND dialog) {
     item.lParam = static_cast<LPARAM>(colors[i]);
     SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
   }
-  // The two areas side by side, each in half the list: the list's own column
-  // width would put the second one partly out of view behind a scroll bar.
-  RECT client{};
-  GetClientRect(list, &client);
-  SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(client.right / 2, 0));
-  // The list works out its scroll bar again only when its size changes.
-  RECT window{};
-  GetWindowRect(list, &window);
-  const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
-  SetWindowPos(list, nullptr, 0, 0, window.right - window.left - 1, window.bottom - window.top, flags);
-  SetWindowPos(list, nullptr, 0, 0, window.right - window.left, window.bottom - window.top, flags);
 }
 
 void ApplyAreaColors() {

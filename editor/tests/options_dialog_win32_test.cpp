@@ -220,6 +220,10 @@ TEST_F(OptionsDialog, SystemColourIsStoredAsItsIndexAndFollowsTheDesktop) {
 
 TEST_F(OptionsDialog, BothAreasShowWholeWithoutScrolling) {
   Run([](HWND dialog) {
+    // Shown as the modal dialog shows it, with the messages that brings.
+    ShowWindow(dialog, SW_SHOW);
+    UpdateWindow(dialog);
+    for (MSG msg; PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE);) DispatchMessageA(&msg);
     const HWND list = GetDlgItem(dialog, IDC_OPTIONS_LIST);
     EXPECT_FALSE(GetWindowLongA(list, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) << "the list scrolls";
     RECT client{};
