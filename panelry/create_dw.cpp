@@ -32,7 +32,6 @@ void RegisterClasses(HINSTANCE instance) {
 HWND CreateDockWindow(HINSTANCE instance, HWND frame, const DOCKINFO& info) {
   LibraryState& s = State();
   StartUp();
-  MakeCaptionFont();
   if (!s.classInstance) {
     RegisterClasses(instance);
     s.classInstance = instance;

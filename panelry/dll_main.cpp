@@ -43,6 +43,11 @@ void MakeCaptionFont() {
   s.metrics.captionHeight = extent.cy + 2;
 }
 
+const FrameMetrics& Metrics() {
+  MakeCaptionFont();
+  return State().metrics;
+}
+
 void ReleaseCaptionFont() {
   LibraryState& s = State();
   if (s.captionFont) DeleteObject(s.captionFont);

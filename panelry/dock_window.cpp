@@ -90,8 +90,10 @@ void SizeDockClient(HWND hwnd) {
   const DOCKREC* rec = FindRecord(hwnd);
   if (!rec || !rec->hwndClient) return;
   const RECT rc = ClientRect(hwnd);
+  // Only a caption needs the caption font's height: a pane without one (a
+  // toolbar, a status bar) is fitted without making the font.
   const Rect content = ContentRect(rec->fDocked != 0, rec->nSide, rec->fCaption != 0, rc.right,
-                                   rc.bottom, State().metrics);
+                                   rc.bottom, rec->fCaption ? Metrics() : State().metrics);
   HWND client = rec->hwndClient;
   const bool floating = !rec->fDocked;
   MoveWindow(client, content.left, content.top, NonNegative(content.Width()),
@@ -142,8 +144,9 @@ void PaintDockCaption(HDC dc, int width, int height, DOCKREC& rec) {
   rec.rcClose = {};
   rec.rcCaption = {};
   if (rec.fCaption) {
+    const FrameMetrics& metrics = Metrics();
     gdi::SelectedObject font(dc, s.captionFont);
-    rec.rcCaption = CaptionRect(width, s.metrics);
+    rec.rcCaption = CaptionRect(width, metrics);
     const RECT caption = ToRECT(rec.rcCaption);
     SetBkMode(dc, TRANSPARENT);
     FillCaption(dc, caption);
@@ -161,7 +164,7 @@ void PaintDockCaption(HDC dc, int width, int height, DOCKREC& rec) {
     }
   }
   if (rec.fCloseBox) {
-    rec.rcClose = CloseBoxRect(CaptionRect(width, s.metrics), s.metrics);
+    rec.rcClose = CloseBoxRect(CaptionRect(width, Metrics()), Metrics());
     RECT box = ToRECT(rec.rcClose);
     DrawFrameControl(dc, &box, DFC_CAPTION,
                      DFCS_CAPTIONCLOSE | (s.gesture.closePressed ? DFCS_PUSHED : 0));
@@ -259,7 +262,7 @@ void EndResize(HWND hwnd, Point releaseInDock) {
   // A band dragged past its outer edge would be left too thin to be grabbed again;
   // a user's resize keeps room for the caption and the edge.
   int32_t size = ResizedBandSize(rec->nSide, rec->rcDock, p);
-  const int32_t least = MinBandSize(rec->nSide, s.metrics);
+  const int32_t least = MinBandSize(rec->nSide, Metrics());
   if (size < least) size = least;
   if (IsHorizontalSide(rec->nSide)) {
     rec->cyDock = size;
@@ -303,7 +306,7 @@ LRESULT OnMouseMove(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     const DOCKREC* rec = FindRecord(hwnd);
     if (!IsDockedCaptioned(rec)) return DefWindowProcA(hwnd, msg, wParam, lParam);
-    if (OnSizingEdge(rec->nSide, PointOf(lParam), rec->cxDock, rec->cyDock, s.metrics)) {
+    if (OnSizingEdge(rec->nSide, PointOf(lParam), rec->cxDock, rec->cyDock, Metrics())) {
       s.gesture.sizing = true;
       SetCapture(hwnd);
       SetCursor(IsHorizontalSide(rec->nSide) ? s.sizeNSCursor : s.sizeWECursor);

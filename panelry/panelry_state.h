@@ -40,8 +40,8 @@ struct LibraryState {
   HWND sizer = nullptr;
   HINSTANCE classInstance = nullptr;  // the instance the window classes were registered with
   bool started = false;         // metrics, cursors and platform version read
-  HFONT captionFont = nullptr;  // made for the first dock window, deleted with the last
-  FrameMetrics metrics;         // dialog frame sizes and caption height
+  HFONT captionFont = nullptr;  // made when a caption first needs it, deleted with the last dock window
+  FrameMetrics metrics;         // dialog frame sizes; the caption height once the font is made
   HCURSOR arrowCursor = nullptr;
   HCURSOR sizeNSCursor = nullptr;
   HCURSOR sizeWECursor = nullptr;
@@ -71,6 +71,10 @@ LibraryState& State();
 // (never while the library loads), and given back with the last one or at unload.
 void StartUp();
 void MakeCaptionFont();
+// The frame metrics with the caption height, the caption font made the first
+// time a caption is sized, painted or hit-tested: a program whose captioned
+// panes start hidden does not make it at start-up.
+const FrameMetrics& Metrics();
 void ReleaseCaptionFont();
 void ShutDown(bool processEnding);
 
