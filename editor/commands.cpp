@@ -10,6 +10,7 @@
 #include "base/ini_profile.h"
 #include "editor/editor_messages.h"
 #include "editor/frame_state.h"
+#include "editor/shell_library.h"
 #include "editor/project_operations.h"
 #include "editor/settings_operations.h"
 #include "editor/shell.h"
@@ -84,7 +85,7 @@ void OnRemoveScheme() {
 
 void OnHelp() {
   const FrameState& f = Frame();
-  ShellExecuteA(f.hwndFrame, "open", f.helpPath.c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+  shell::Execute(f.hwndFrame, "open", f.helpPath.c_str(), SW_SHOWMAXIMIZED);
 }
 
 void OnImagePick(int id) {

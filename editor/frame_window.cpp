@@ -12,6 +12,7 @@
 #include "editor/project_operations.h"
 #include "editor/settings_operations.h"
 #include "editor/shell.h"
+#include "editor/shell_library.h"
 #include "editor/ui_seam.h"
 #include "panelry.h"
 
@@ -156,8 +157,8 @@ bool EndsWithProjectExtension(const char* path) {
 
 void OnDropFiles(HDROP drop) {
   char path[MAX_PATH] = "";
-  DragQueryFileA(drop, 0, path, sizeof path);
-  DragFinish(drop);
+  shell::DropQueryFile(drop, 0, path, sizeof path);
+  shell::DropFinish(drop);
   if (!EndsWithProjectExtension(path)) return;
   Frame().projectOpened = 1;
   OpenProject(path);  // unlike Open, a drop does not save the layout first

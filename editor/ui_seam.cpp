@@ -2,6 +2,7 @@
 
 #include "base/win32/system_function.h"
 #include "editor/frame_state.h"
+#include "editor/shell_library.h"
 
 namespace {
 
@@ -20,12 +21,12 @@ class PlatformUi final : public UiSeam {
     return openFile && openFile(ofn) != FALSE;
   }
   bool BrowseForFolder(BROWSEINFOA* info, std::string* path) override {
-    LPITEMIDLIST list = SHBrowseForFolderA(info);
+    LPITEMIDLIST list = shell::BrowseForFolder(info);
     if (!list) return false;
     char buffer[MAX_PATH] = "";
-    const bool ok = SHGetPathFromIDListA(list, buffer) != FALSE;
+    const bool ok = shell::PathFromIDList(list, buffer) != FALSE;
     IMalloc* shellMalloc = nullptr;
-    if (SUCCEEDED(SHGetMalloc(&shellMalloc)) && shellMalloc) {
+    if (SUCCEEDED(shell::Malloc(&shellMalloc)) && shellMalloc) {
       shellMalloc->Free(list);
       shellMalloc->Release();
     }
