@@ -171,7 +171,9 @@ BOOL OnInitDialog(HWND hwnd) {
     tab.lParam = i;
     SendMessageA(f.hwndSettingsTabs, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
   }
-  return TRUE;
+  // The pane starts hidden: the keyboard focus stays where it is rather than
+  // going to the tab control, where arrow keys would switch tabs unseen.
+  return FALSE;
 }
 
 void OnSize(int width, int height) {

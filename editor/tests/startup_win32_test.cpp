@@ -81,6 +81,10 @@ TEST(FreshStart, NewcomerSeesToolbarStatusBarAndNoPanes) {
     EXPECT_TRUE(MenuGrayed(id)) << id;
   EXPECT_FALSE(SendMessageA(f.hwndToolbar, TB_ISBUTTONENABLED, IDM_SAVE_PROJECT, 0));
   EXPECT_TRUE(SendMessageA(f.hwndToolbar, TB_ISBUTTONENABLED, IDM_NEW_PROJECT, 0));
+  // The keyboard is not left in a pane nobody sees (arrow keys would switch
+  // the hidden Settings pane's tabs).
+  const HWND focus = GetFocus();
+  EXPECT_FALSE(focus && (focus == f.hwndSettings || IsChild(f.hwndSettings, focus)));
   DestroyWindow(frame);
 }
 
