@@ -102,6 +102,11 @@ LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
     // it is drawn.
     RunDeferredLayout();
   }
+  if (msg == WM_WINDOWPOSCHANGING && lParam &&
+      (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)) {
+    // SetWindowPos shows a window without WM_SHOWWINDOW: this comes first.
+    RunDeferredLayout();
+  }
   return s.frameSubclass.CallPrevious(hwnd, msg, wParam, lParam);
 }
 

@@ -283,6 +283,21 @@ TEST(HostMessages, HiddenFrameIsLaidOutOnceWhenShown) {
   EXPECT_EQ(Count(host.TakeNotifications(), DKN_DOCKED, top), 0);
 }
 
+// A frame shown by SetWindowPos gets no WM_SHOWWINDOW: the waiting pass runs
+// all the same, before the frame is drawn.
+TEST(HostMessages, HiddenFrameShownBySetWindowPosIsLaidOut) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND a = host.Create(host.MakeContent("a"), DOCK_RIGHT, 150, 0, "A");
+  host.Layout();
+  ShowWindow(host.frame(), SW_HIDE);
+  SendMessageA(a, DKM_HIDE, 0, 0);
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 0, 450, 400)) << "no pass while the frame is hidden";
+  SetWindowPos(host.frame(), nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(IsWindowVisible(host.frame()));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 0, 600, 400));
+}
+
 // Sizing a hidden frame lays it out at once, as before.
 TEST(HostMessages, HiddenFrameIsLaidOutWhenSized) {
   DockHost host(600, 400);
