@@ -160,7 +160,7 @@ TEST_F(Dialogs, AboutShowsTheProgramItsTermsAndItsMakers) {
   EXPECT_TRUE(iconDrawn);
   // Description, permitted use, terms, feedback, makers: in that order, as paragraphs.
   const char* parts[] = {"Brisvel is a development utility for customization of resource script based menus.\n\n",
-                         "You may use this program", "without warranty", "issue tracker",
+                         "under the MIT licence", "without warranty", "issue tracker",
                          "Made by the Brisvel developers."};
   std::size_t at = 0;
   for (const char* part : parts) {
