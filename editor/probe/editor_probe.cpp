@@ -18,45 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "base/win32/screen_capture.h"
 #include "launch.h"
 
 namespace {
 
 using namespace probe;
-
-bool SaveScreen(const char* path) {
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  void* bits = nullptr;
-  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, picture);
-  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  const DWORD stride = ((width * 3 + 3) / 4) * 4;
-  const DWORD imageSize = stride * height;
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-  file.bfSize = file.bfOffBits + imageSize;
-  bool ok = false;
-  if (FILE* out = std::fopen(path, "wb")) {
-    ok = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
-         std::fwrite(bits, 1, imageSize, out) == imageSize;
-    ok = std::fclose(out) == 0 && ok;
-  }
-  DeleteObject(picture);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return ok;
-}
 
 int Capture(int argc, char** argv) {
   Started s = Start(argc, argv, 3);
@@ -72,7 +39,7 @@ int Capture(int argc, char** argv) {
     rc = 1;
   } else {
     Sleep(500);  // let the panes finish painting
-    if (!SaveScreen(argv[2])) {
+    if (!win32::SaveScreen(argv[2])) {
       std::fprintf(stderr, "editor_probe: cannot write %s\n", argv[2]);
       rc = 1;
     }
