@@ -11,13 +11,13 @@
 #include <string>
 
 #include "base/win32/gdi_handles.h"
-#include "editor/frame_state.h"
-#include "editor/preview_draw.h"
-#include "editor/preview_pane.h"
-#include "editor/settings_pane.h"
-#include "editor/shell.h"
-#include "editor/strip_pixels.h"
-#include "editor/ui_seam.h"
+#include "editor/frame/frame_state.h"
+#include "editor/panes/preview_draw.h"
+#include "editor/panes/preview_pane.h"
+#include "editor/panes/settings_pane.h"
+#include "editor/frame/shell.h"
+#include "editor/panes/strip_pixels.h"
+#include "editor/dialogs/ui_seam.h"
 
 namespace {
 

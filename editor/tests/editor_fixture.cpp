@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include "editor/frame_state.h"
-#include "editor/shell.h"
+#include "editor/frame/frame_state.h"
+#include "editor/frame/shell.h"
 #include "panelry.h"
 
 namespace editor_test {

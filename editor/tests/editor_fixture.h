@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/ui_seam.h"
+#include "editor/dialogs/ui_seam.h"
 
 namespace editor_test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/ini_profile.h"
-#include "editor/frame_state.h"
+#include "editor/frame/frame_state.h"
 #include "scheme/scheme_record.h"
 #include "editor/tests/strip_bmp.h"
 

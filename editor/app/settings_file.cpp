@@ -1,0 +1,93 @@
+// The editor's own settings, "Brisvel.ini" beside the program: the two area
+// colours, the warnings the user turned off, and every pane's placement.
+#include <windows.h>
+
+#include <cstring>
+
+#include "base/ini_profile.h"
+#include "editor/frame/frame_state.h"
+#include "editor/core/settings_paths.h"
+#include "editor/frame/shell.h"
+#include "panelry.h"
+
+namespace {
+
+std::string ProgramPath() {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  return path;
+}
+
+struct PaneKey {
+  HWND FrameState::*dock;
+  const char* key;
+  int viewCommand;  // 0 for the toolbar and the status bar, which are never restored
+};
+
+// The order in which the placements are written.
+const PaneKey kSaveOrder[] = {
+    {&FrameState::dockToolbar, "Toolbar", 0},  {&FrameState::dockBitmaps, "Bitmaps", IDM_VIEW_BITMAPS},
+    {&FrameState::dockItems, "Items", IDM_VIEW_MENU_ITEMS}, {&FrameState::dockOutput, "Output", IDM_VIEW_OUTPUT},
+    {&FrameState::dockPreview, "Preview", IDM_VIEW_PREVIEW}, {&FrameState::dockStatus, "Status", 0},
+    {&FrameState::dockSettings, "Settings", IDM_VIEW_SETTINGS}, {&FrameState::dockSchemes, "Schemes", IDM_VIEW_SCHEMES},
+};
+
+// The order in which they are restored.
+const PaneKey kLoadOrder[] = {
+    {&FrameState::dockOutput, "Output", IDM_VIEW_OUTPUT},    {&FrameState::dockBitmaps, "Bitmaps", IDM_VIEW_BITMAPS},
+    {&FrameState::dockItems, "Items", IDM_VIEW_MENU_ITEMS},  {&FrameState::dockSettings, "Settings", IDM_VIEW_SETTINGS},
+    {&FrameState::dockPreview, "Preview", IDM_VIEW_PREVIEW}, {&FrameState::dockSchemes, "Schemes", IDM_VIEW_SCHEMES},
+};
+
+// The settings file as it is now; a file that cannot be read gives every default.
+IniDocument ReadSettings() {
+  IniDocument document;
+  if (!LoadIniFile(Frame().iniPath, &document)) document = IniDocument();
+  return document;
+}
+
+}  // namespace
+
+void BuildIniPath() { Frame().iniPath = FileBesideProgram(ProgramPath(), kSettingsFileName); }
+void BuildHelpPath() { Frame().helpPath = FileBesideProgram(ProgramPath(), kHelpFileName); }
+
+void ReadAreaColors() {
+  FrameState& f = Frame();
+  const IniDocument settings = ReadSettings();
+  f.clientColor = settings.ReadInt("Colors", "Client", kDefaultClientColor);
+  f.previewColor = settings.ReadInt("Colors", "Preview", kDefaultPreviewColor);
+}
+
+void SaveWindowLayout() {
+  FrameState& f = Frame();
+  // One replacement of the file for all eight placements; the rest of the
+  // file stays as it was.
+  IniDocument settings;
+  if (!LoadIniFile(f.iniPath, &settings)) return;  // never overwrite what could not be read
+  for (const PaneKey& pane : kSaveOrder) {
+    DOCKPLACEMENT placement{};
+    SendMessageA(f.*pane.dock, DKM_GETPLACEMENT, 0, reinterpret_cast<LPARAM>(&placement));
+    settings.WriteStruct("Windows", pane.key, &placement, sizeof placement);
+  }
+  // A settings file that cannot be written loses the layout without a word.
+  SaveIniFile(f.iniPath, settings);
+}
+
+int LoadWindowLayout() {
+  FrameState& f = Frame();
+  const IniDocument settings = ReadSettings();
+  int applied = 0;
+  for (const PaneKey& pane : kLoadOrder) {
+    DOCKPLACEMENT placement{};
+    if (!settings.ReadStruct("Windows", pane.key, &placement, sizeof placement)) continue;
+    SetViewCheck(placement.fVisible != 0, pane.viewCommand);
+    // A placement the pane already has changes nothing; skipping it spares a
+    // layout pass of every pane, which is most of the start-up's restore.
+    DOCKPLACEMENT current{};
+    SendMessageA(f.*pane.dock, DKM_GETPLACEMENT, 0, reinterpret_cast<LPARAM>(&current));
+    if (std::memcmp(&current, &placement, sizeof placement) != 0)
+      SendMessageA(f.*pane.dock, DKM_SETPLACEMENT, 0, reinterpret_cast<LPARAM>(&placement));
+    ++applied;
+  }
+  return applied;
+}

@@ -1,0 +1,152 @@
+// The New Project dialog (template 2000): a name, a folder, the input script
+// and the bitmap strip; OK creates the project's files and opens it.
+#include <windows.h>
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/core/new_project_rules.h"
+#include "editor/dialogs/file_exists.h"
+#include "editor/dialogs/project_dialogs.h"
+#include "editor/frame/frame_state.h"
+#include "editor/document/project_operations.h"
+#include "editor/document/project_panes.h"
+#include "editor/res/resource_ids.h"
+#include "editor/frame/shell.h"
+#include "editor/dialogs/ui_seam.h"
+#include "scheme/output_script.h"
+#include "rcscript/script_load.h"
+
+namespace {
+
+std::string FieldText(HWND dialog, int id) {
+  char text[MAX_PATH] = "";
+  GetDlgItemTextA(dialog, id, text, sizeof text);
+  return text;
+}
+
+NewProjectFields Fields(HWND dialog) {
+  return NewProjectFields{FieldText(dialog, IDC_NEWPROJ_NAME), FieldText(dialog, IDC_NEWPROJ_FOLDER),
+                          FieldText(dialog, IDC_NEWPROJ_SCRIPT), FieldText(dialog, IDC_NEWPROJ_BITMAP)};
+}
+
+void OnFieldChanged(HWND dialog) {
+  EnableWindow(GetDlgItem(dialog, IDC_NEWPROJ_OK), NewProjectOkEnabled(Fields(dialog)));
+}
+
+void OnBrowseFolder(HWND dialog) {
+  BROWSEINFOA info{};
+  info.hwndOwner = Frame().hwndFrame;
+  info.lpszTitle = "Choose folder for new project";
+  info.ulFlags = BIF_EDITBOX | BIF_NEWDIALOGSTYLE;
+  std::string folder;
+  if (Ui().BrowseForFolder(&info, &folder)) SetDlgItemTextA(dialog, IDC_NEWPROJ_FOLDER, folder.c_str());
+}
+
+void OnBrowseFile(HWND dialog, int field, const char* filter, const char* title) {
+  char path[MAX_PATH] = "";
+  if (ChooseFileToOpen(Frame().hwndFrame, filter, title, path)) SetDlgItemTextA(dialog, field, path);
+}
+
+void OnOk(HWND dialog) {
+  DocumentState& d = Document();
+  const NewProjectFields fields = Fields(dialog);
+  if (!HasMenuItems(fields.script)) {
+    AskUser(dialog, kNoMenusInScriptText, kBrisvelCaption, MB_OK | MB_ICONWARNING);
+    return;
+  }
+
+  // Creating over an existing project would lose its scheme: ask first.
+  const NewProjectPaths paths = MakeNewProjectPaths(fields);
+  std::vector<std::string> existing;
+  for (const std::string& file : {paths.projectFile, paths.schemeFile})
+    if (FileIsThere(file)) existing.push_back(file);
+  if (!existing.empty() && AskUser(dialog, ReplaceProjectQuestion(existing).c_str(), kBrisvelCaption,
+                                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return;
+
+  switch (AskToSaveProject()) {
+    case SaveQuestionOutcome::kStop:
+      return;
+    case SaveQuestionOutcome::kNotSaved:
+      d.project.modified = false;  // the open project's changes are dropped
+      break;
+    default:
+      break;
+  }
+
+  // The files are made aside, so that a failure leaves the open project as it is.
+  Project created;
+  SchemeState scratch;
+  const FileWriteResult result =
+      CreateProject(paths.projectFile, paths.folder, fields.name, fields.script, fields.strip, created, scratch);
+  if (!result.ok) {
+    ReportFileWriteFailure(result);
+    return;
+  }
+
+  EndDialog(dialog, IDOK);
+  OpenProject(paths.projectFile);
+  if (d.project.projectPath == paths.projectFile) {
+    const FileWriteResult written = WriteOutputScript(d.project.outputPath, d.outputText);
+    if (!written.ok) ReportFileWriteFailure(written);
+    d.project.modified = false;
+  }
+}
+
+INT_PTR HandleNewProjectMessage(HWND dialog, UINT msg, WPARAM wParam) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      EnableWindow(GetDlgItem(dialog, IDC_NEWPROJ_OK), FALSE);
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDC_NEWPROJ_NAME:
+        case IDC_NEWPROJ_FOLDER:
+        case IDC_NEWPROJ_SCRIPT:
+        case IDC_NEWPROJ_BITMAP:
+          if (HIWORD(wParam) == EN_UPDATE) OnFieldChanged(dialog);
+          return TRUE;
+        case IDC_NEWPROJ_FOLDER_BROWSE:
+          OnBrowseFolder(dialog);
+          return TRUE;
+        case IDC_NEWPROJ_SCRIPT_BROWSE:
+          OnBrowseFile(dialog, IDC_NEWPROJ_SCRIPT, "Resource Script Files (*.rc)\0*.rc\0", "Open Resource Script");
+          return TRUE;
+        case IDC_NEWPROJ_BITMAP_BROWSE:
+          OnBrowseFile(dialog, IDC_NEWPROJ_BITMAP, "Bitmap Files (*.bmp)\0*.bmp\0", "Open Bitmap File");
+          return TRUE;
+        case IDC_NEWPROJ_OK:
+        case IDOK:
+          OnOk(dialog);
+          return TRUE;
+        case IDC_NEWPROJ_CANCEL:
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
+        default:
+          return FALSE;
+      }
+    case WM_CLOSE:
+      EndDialog(dialog, IDCANCEL);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK NewProjectDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) noexcept {
+  try {
+    return HandleNewProjectMessage(dialog, msg, wParam);
+  } catch (...) {
+    return FALSE;  // out of memory: the message is dropped, the dialog stays
+  }
+}
+
+void RunNewProjectDialog() {
+  Ui().RunDialog(Frame().hwndFrame, IDD_NEW_PROJECT, NewProjectDlgProc, 0);
+}

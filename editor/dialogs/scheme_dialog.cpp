@@ -1,0 +1,225 @@
+// The scheme dialog (template 1900) in its three modes: a new scheme file, an
+// existing one added to the project, and another strip for the current scheme.
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <string>
+
+#include "base/ini_profile.h"
+#include "base/numbers.h"
+#include "editor/core/scheme_dialog_checks.h"
+#include "editor/core/scheme_file_names.h"
+#include "editor/core/scheme_list.h"
+#include "editor/dialogs/file_exists.h"
+#include "editor/frame/frame_state.h"
+#include "editor/dialogs/project_dialogs.h"
+#include "editor/document/project_operations.h"
+#include "editor/document/project_panes.h"
+#include "editor/res/resource_ids.h"
+#include "editor/document/scheme_tree.h"
+#include "editor/frame/shell.h"
+#include "editor/dialogs/ui_seam.h"
+#include "scheme/output_script.h"
+
+namespace {
+
+SchemeDialogMode ModeOf(HWND dialog) {
+  return static_cast<SchemeDialogMode>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+}
+
+std::string FieldText(HWND dialog, int id) {
+  char text[MAX_PATH] = "";
+  GetDlgItemTextA(dialog, id, text, sizeof text);
+  return text;
+}
+
+void UpdateOk(HWND dialog) {
+  const bool scheme = GetWindowTextLengthA(GetDlgItem(dialog, IDC_SCHEME_FILE)) > 0;
+  const bool bitmap = GetWindowTextLengthA(GetDlgItem(dialog, IDC_SCHEME_BITMAP)) > 0;
+  EnableWindow(GetDlgItem(dialog, IDC_SCHEME_OK), SchemeOkEnabled(ModeOf(dialog), scheme, bitmap));
+}
+
+void OnInitDialog(HWND dialog, LPARAM mode) {
+  SetWindowLongPtrA(dialog, GWLP_USERDATA, mode);
+  const DocumentState& d = Document();
+  switch (static_cast<SchemeDialogMode>(mode)) {
+    case SchemeDialogMode::kAddExisting:
+      // An existing scheme brings its own strip.
+      for (int id : {IDC_SCHEME_BITMAP_BROWSE, IDC_SCHEME_BITMAP_LABEL, IDC_SCHEME_BITMAP})
+        EnableWindow(GetDlgItem(dialog, id), FALSE);
+      break;
+    case SchemeDialogMode::kChangeBitmap: {
+      SetWindowTextA(dialog, kChangeSchemeBitmapTitle);
+      const std::string file = ResolveSchemePath(d.project.projectFolder, d.project.currentSchemePath);
+      SetDlgItemTextA(dialog, IDC_SCHEME_FILE, file.c_str());
+      for (int id : {IDC_SCHEME_FILE_BROWSE, IDC_SCHEME_FILE_LABEL, IDC_SCHEME_FILE})
+        EnableWindow(GetDlgItem(dialog, id), FALSE);
+      SetDlgItemTextA(dialog, IDC_SCHEME_BITMAP, d.scheme.current.bitmapPath.c_str());
+      break;
+    }
+    default:
+      break;
+  }
+  UpdateOk(dialog);
+}
+
+void ShowError(const char* text, UINT icon) {
+  AskUser(Frame().hwndFrame, text, kBrisvelCaption, MB_OK | icon);
+}
+
+void ChangeSchemeBitmap(HWND dialog, const std::string& bitmap) {
+  FrameState& f = Frame();
+  DocumentState& d = Document();
+  const std::optional<std::string> stored = SchemePathOfNumber(d.project.schemes, d.project.currentNumber);
+  if (!stored) return;
+  const std::string file = ResolveSchemePath(d.project.projectFolder, *stored);
+  std::string reason;
+  if (!ini::WriteString(file, "Data", "Bitmaps", bitmap, &reason)) {
+    ReportFileWriteFailure(FileWriteResult{false, kSchemeWriteErrorText, file, reason});
+    return;
+  }
+  d.scheme.current.bitmapPath = bitmap;
+  // Selecting the scheme's node anew makes the frame apply the scheme again,
+  // which reads the file and loads the new strip.
+  const HTREEITEM selected = TreeView_GetSelection(f.schemesTree.hwnd);
+  EndDialog(dialog, IDOK);
+  SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, 0);
+  SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
+}
+
+void AddScheme(HWND dialog, SchemeDialogMode mode, const std::string& schemePath, std::string bitmap) {
+  FrameState& f = Frame();
+  DocumentState& d = Document();
+  if (!GoesOn(AskToSaveProject())) return;
+  if (mode == SchemeDialogMode::kNew && !WriteFileSafely(schemePath, "")) {
+    AskUser(f.hwndFrame, kCreateSchemeErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+
+  const std::uint32_t number = LastSchemeNumber(d.project.schemes) + 1;
+  const std::string stored = StoredSchemePath(d.project.projectFolder, schemePath);
+  d.project.schemes.push_back(SchemeListEntry{number, stored});
+  d.project.currentNumber = number;
+  d.project.currentSchemePath = stored;
+  d.scheme.current.items.clear();
+  SetDefaultScheme(d.scheme.current);
+  if (mode == SchemeDialogMode::kAddExisting) bitmap = ini::ReadString(schemePath, "Data", "Bitmaps", "");
+  d.scheme.current.bitmapPath = bitmap;
+
+  if (mode == SchemeDialogMode::kNew) {
+    const FileWriteResult written = WriteSchemeFile(d.project, d.scheme, d.outputText);
+    if (!written.ok) ReportFileWriteFailure(written);
+  } else {
+    std::string reason;
+    const std::string key = IntToDecimal(static_cast<std::int32_t>(number));
+    if (!ini::WriteString(d.project.projectPath, "Schemes", key, stored, &reason))
+      ReportFileWriteFailure(FileWriteResult{false, kProjectWriteErrorText, d.project.projectPath, reason});
+    RegenerateOutput(d.project, d.scheme, d.outputText);
+  }
+  ShowOutputText();
+
+  EndDialog(dialog, IDOK);
+  DeleteAllTreeNodesQuietly(f.schemesTree.hwnd);
+  const HTREEITEM added = FillSchemeTree(f.schemesTree.hwnd, d.project.schemes);
+  SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added));
+  const FileWriteResult output = WriteOutputScript(d.project.outputPath, d.outputText);
+  if (!output.ok) ReportFileWriteFailure(output);
+  UpdateRemoveSchemeState();
+}
+
+void OnOk(HWND dialog) {
+  const DocumentState& d = Document();
+  const SchemeDialogMode mode = ModeOf(dialog);
+  const std::string schemePath = ResolveTypedSchemePath(d.project.projectFolder, FieldText(dialog, IDC_SCHEME_FILE));
+  const std::string bitmap = FieldText(dialog, IDC_SCHEME_BITMAP);
+
+  SchemeOkFacts facts;
+  facts.mode = mode;
+  facts.schemePath = schemePath;
+  facts.schemeExists = FileExists(schemePath);
+  facts.bitmapExists = mode != SchemeDialogMode::kAddExisting && FileExists(bitmap);
+  facts.nameTaken = SchemeNameTaken(d.project.schemes, schemePath);
+  const SchemeOkVerdict verdict = CheckSchemeOk(facts, [] {
+    return AskUser(Frame().hwndFrame, kOverwriteSchemeQuestion, kBrisvelCaption,
+                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+  });
+  switch (verdict) {
+    case SchemeOkVerdict::kStay: return;
+    case SchemeOkVerdict::kInvalidSchemeName: ShowError(kInvalidSchemeNameText, MB_ICONERROR); return;
+    case SchemeOkVerdict::kInvalidBitmapName: ShowError(kInvalidBitmapNameText, MB_ICONERROR); return;
+    case SchemeOkVerdict::kNameTaken: ShowError(kSchemeNameTakenText, 0); return;
+    case SchemeOkVerdict::kChangeBitmap: ChangeSchemeBitmap(dialog, bitmap); return;
+    case SchemeOkVerdict::kAddScheme: AddScheme(dialog, mode, schemePath, bitmap); return;
+  }
+}
+
+void OnBrowseBitmap(HWND dialog) {
+  char path[MAX_PATH] = "";
+  if (ChooseFileToOpen(Frame().hwndFrame, "Bitmap Files (*.bmp)\0*.bmp\0", "Open Bitmap File", path))
+    SetDlgItemTextA(dialog, IDC_SCHEME_BITMAP, path);
+}
+
+void OnBrowseScheme(HWND dialog) {
+  const std::string path = BrowseSchemeFile(static_cast<int>(ModeOf(dialog)));
+  if (!path.empty()) SetDlgItemTextA(dialog, IDC_SCHEME_FILE, path.c_str());
+}
+
+INT_PTR HandleSchemeMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      OnInitDialog(dialog, lParam);
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDC_SCHEME_FILE:
+        case IDC_SCHEME_BITMAP:
+          if (HIWORD(wParam) == EN_UPDATE) UpdateOk(dialog);
+          return TRUE;
+        case IDC_SCHEME_FILE_BROWSE: OnBrowseScheme(dialog); return TRUE;
+        case IDC_SCHEME_BITMAP_BROWSE: OnBrowseBitmap(dialog); return TRUE;
+        case IDC_SCHEME_OK:
+        case IDOK: OnOk(dialog); return TRUE;
+        case IDC_SCHEME_CANCEL:
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+        default: return FALSE;
+      }
+    case WM_CLOSE:
+      EndDialog(dialog, IDCANCEL);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK SchemeDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+  try {
+    return HandleSchemeMessage(dialog, msg, wParam, lParam);
+  } catch (...) {
+    return FALSE;  // out of memory: the message is dropped, the dialog stays
+  }
+}
+
+std::string BrowseSchemeFile(int mode) {
+  char path[MAX_PATH] = "";
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = Frame().hwndFrame;
+  ofn.lpstrFilter = "Brisvel Schemes (*.bvs)\0*.bvs\0";
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = MAX_PATH;
+  ofn.lpstrDefExt = "bvs";
+  ofn.lpstrTitle = "Add Scheme";
+  ofn.Flags = OFN_HIDEREADONLY;
+  if (mode != 0) ofn.Flags |= OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  if (!Ui().ChooseOpenFile(&ofn)) return std::string();
+  if (mode == 0 && (ofn.Flags & OFN_EXTENSIONDIFFERENT)) return ReplaceExtensionWithBvs(path, ofn.nFileExtension);
+  return path;
+}
+
+void RunSchemeDialog(int mode) {
+  Ui().RunDialog(Frame().hwndFrame, IDD_SCHEME, SchemeDlgProc, mode);
+}

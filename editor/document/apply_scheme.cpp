@@ -1,0 +1,105 @@
+// Making a scheme of the project the current one: the panes are emptied, the
+// scheme file read, its strip loaded into the Bitmaps pane and the Settings
+// pane filled from it.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "editor/core/scheme_list.h"
+#include "editor/core/strip_images.h"
+#include "editor/frame/frame_state.h"
+#include "editor/document/project_operations.h"
+#include "editor/document/project_panes.h"
+#include "editor/res/resource_ids.h"
+#include "editor/panes/settings_operations.h"
+#include "editor/frame/shell.h"
+#include "editor/panes/strip_image_list.h"
+#include "editor/dialogs/ui_seam.h"
+
+namespace {
+
+// The images of the last strip loaded that got no button.
+int g_stripImagesInFile = 0;
+
+void ClearBitmapsToolbar() {
+  FrameState& f = Frame();
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
+  for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
+    SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
+  f.stripButtons.clear();
+  f.stripImages.Reset();
+  f.stripImageCount = 0;
+  f.lastImageCmd = IDC_NO_IMAGE;
+  EndPick();
+  SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
+}
+
+void ClearCurrentScheme() {
+  DocumentState& d = Document();
+  Scheme& scheme = d.scheme.current;
+  scheme.items.clear();
+  scheme.colors = SchemeColors{};
+  scheme.header = SchemeHeader{};
+  SetDefaultScheme(scheme);
+  d.project.currentSchemePath.clear();
+  d.project.currentNumber = 0;
+}
+
+}  // namespace
+
+void LoadBitmapStrip() {
+  FrameState& f = Frame();
+  const Scheme& scheme = Document().scheme.current;
+  LoadedStrip strip = LoadStripImageList(scheme.bitmapPath, ResolveOnScreen(scheme.colors.maskColor));
+  f.stripImages = std::move(strip.list);
+  f.stripImageCount = strip.imageCount;
+  f.stripButtons = MakeStripButtons(strip.imageCount);
+  g_stripImagesInFile = strip.stripImages;
+  // Without a project there is no strip to miss (Reset Colors before any).
+  if (Document().project.projectPath.empty()) return;
+  switch (strip.error) {
+    case StripError::kLoad:
+      AskUser(nullptr, kLoadBitmapErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
+      break;
+    case StripError::kCreateList:
+      AskUser(nullptr, kCreateImageListErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
+      break;
+    case StripError::kNone:
+      break;
+  }
+}
+
+void ApplyScheme(std::uint32_t number) {
+  FrameState& f = Frame();
+  DocumentState& d = Document();
+  const std::optional<std::string> path = SchemePathOfNumber(d.project.schemes, number);
+  if (!path) return;
+
+  ClearCurrentScheme();
+  ClearPreview();
+  ClearSettingsPane();
+  ClearBitmapsToolbar();
+
+  d.project.currentSchemePath = *path;
+  d.project.currentNumber = number;
+  ReadSchemeFile(d.project, d.scheme, SchemeTarget::kCurrent, *path, nullptr);
+
+  LoadBitmapStrip();
+  AddStripButtons();
+  const std::string leftOut = StripLeftOutText(g_stripImagesInFile);
+  SetStatusText(leftOut.empty() ? d.project.projectPath : d.project.projectPath + "   " + leftOut);
+
+  AddShapeButtons();
+  AddFillButtons();
+  BuildColorSwatches();
+  AddColorButtons();
+  CheckSchemeButtons();
+
+  // The selected menu item becomes current again, with this scheme's images.
+  const HWND items = f.itemsTree.hwnd;
+  if (const HTREEITEM selected = TreeView_GetSelection(items)) {
+    SendMessageA(items, TVM_SELECTITEM, TVGN_CARET, 0);
+    SendMessageA(items, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
+  }
+}

@@ -1,0 +1,49 @@
+// Removing the current scheme from the project; its file stays on disk.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "base/ini_profile.h"
+#include "base/numbers.h"
+#include "editor/core/scheme_list.h"
+#include "editor/frame/frame_state.h"
+#include "editor/document/project_operations.h"
+#include "editor/document/project_panes.h"
+#include "editor/document/scheme_tree.h"
+#include "scheme/output_script.h"
+
+void RemoveCurrentScheme() {
+  FrameState& f = Frame();
+  DocumentState& d = Document();
+  const HWND tree = f.schemesTree.hwnd;
+  const std::uint32_t removed = d.project.currentNumber;
+  const HTREEITEM removedNode = FindSchemeNode(tree, removed);
+  const std::optional<SchemeRemoval> removal = RemoveSchemeEntry(d.project.schemes, removed);
+  if (!removal) return;
+
+  // The tree may move its selection by itself when the selected node goes;
+  // the frame hears only of the selection made here, which applies the
+  // scheme that comes next.
+  const std::uint32_t guard = f.schemeSelectGuard;
+  f.schemeSelectGuard = 1;
+  if (removedNode) SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(removedNode));
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, 0);
+  f.schemeSelectGuard = guard;
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(FindSchemeNode(tree, removal->nextNumber)));
+
+  RegenerateOutput(d.project, d.scheme, d.outputText);
+  ShowOutputText();
+  UpdateRemoveSchemeState();
+
+  std::string reason;
+  if (!ini::DeleteKey(d.project.projectPath, "Schemes", IntToDecimal(static_cast<std::int32_t>(removed)), &reason))
+    ReportFileWriteFailure(FileWriteResult{false, kProjectWriteErrorText, d.project.projectPath, reason});
+  if (CurrentSchemeFileWritable()) {
+    const FileWriteResult scheme = WriteSchemeFile(d.project, d.scheme, d.outputText);
+    if (!scheme.ok) ReportFileWriteFailure(scheme);
+  }
+  ShowOutputText();
+  const FileWriteResult output = WriteOutputScript(d.project.outputPath, d.outputText);
+  if (!output.ok) ReportFileWriteFailure(output);
+}

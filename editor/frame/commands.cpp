@@ -1,0 +1,172 @@
+// The frame's commands: menu bar, main toolbar, accelerators and the image
+// picks of the Bitmaps toolbar all arrive here by command id.
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "base/ini_profile.h"
+#include "editor/frame/messages.h"
+#include "editor/frame/frame_state.h"
+#include "editor/frame/shell_library.h"
+#include "editor/document/project_operations.h"
+#include "editor/panes/settings_operations.h"
+#include "editor/frame/shell.h"
+#include "editor/dialogs/ui_seam.h"
+#include "panelry.h"
+
+namespace {
+
+HWND DockOfViewCommand(int id) {
+  const FrameState& f = Frame();
+  switch (id) {
+    case IDM_VIEW_BITMAPS: return f.dockBitmaps;
+    case IDM_VIEW_MENU_ITEMS: return f.dockItems;
+    case IDM_VIEW_SETTINGS: return f.dockSettings;
+    case IDM_VIEW_PREVIEW: return f.dockPreview;
+    case IDM_VIEW_OUTPUT: return f.dockOutput;
+    case IDM_VIEW_SCHEMES: return f.dockSchemes;
+    default: return nullptr;
+  }
+}
+
+// A grayed command that arrives through its accelerator is ignored.
+bool IsGrayed(int id) {
+  const UINT state = GetMenuState(Frame().hMenu, static_cast<UINT>(id), MF_BYCOMMAND);
+  return state != static_cast<UINT>(-1) && (state & MF_GRAYED);
+}
+
+void OnOpenProject() {
+  FrameState& f = Frame();
+  if (f.projectOpened) SaveWindowLayout();
+  char path[MAX_PATH] = "";
+  if (!ChooseFileToOpen(f.hwndFrame, "Brisvel Projects (*.bvp)\0*.bvp\0", "Open Project", path)) return;
+  f.projectOpened = 1;
+  OpenProject(path);
+}
+
+void OnRemoveAllBitmaps() {
+  if (!RunWarningGate(IDS_WARN_REMOVE_ALL_BITMAPS)) return;
+  SendMessageA(Frame().hwndFrame, UM_REMOVEIMAGE, 0, 0);
+}
+
+void OnResetColors() {
+  if (!RunWarningGate(IDS_WARN_RESET_COLORS)) return;
+  FrameState& f = Frame();
+  SetDefaultColors(Document().scheme.current.colors);
+  BuildColorSwatches();
+  // The strip is loaded again with the new mask colour; its buttons stay.
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
+  LoadBitmapStrip();
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
+  RedrawWindow(f.hwndBitmaps, nullptr, nullptr, RDW_INVALIDATE);
+  Document().project.modified = true;
+  RebuildPreview();
+  UpdateCommandStates();
+}
+
+void OnRestoreDefaults() {
+  if (!RunWarningGate(IDS_WARN_RESTORE_DEFAULTS)) return;
+  const FrameState& f = Frame();
+  SetDefaultScheme(Document().scheme.current);
+  if (f.hwndFillToolbar) SendMessageA(f.hwndFillToolbar, TB_CHECKBUTTON, IDC_FILL_NONE, TRUE);
+  if (f.hwndShapeToolbar) SendMessageA(f.hwndShapeToolbar, TB_CHECKBUTTON, IDC_SHAPE_FIRST, TRUE);
+  BuildColorSwatches();
+  SendMessageA(f.hwndFrame, UM_REMOVEIMAGE, 0, 0);
+}
+
+void OnRemoveScheme() {
+  if (AskUser(Frame().hwndFrame, "Remove current scheme?", "Brisvel", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+      IDYES)
+    RemoveCurrentScheme();
+}
+
+void OnHelp() {
+  const FrameState& f = Frame();
+  shell::Execute(f.hwndFrame, "open", f.helpPath.c_str(), SW_SHOWMAXIMIZED);
+}
+
+void OnImagePick(int id) {
+  FrameState& f = Frame();
+  f.keepPick = 0;
+  f.dragCursor.Reset();
+  if (id > IDC_NO_IMAGE) {
+    f.dragCursor.Reset(MakeDragCursor(GetPickedImage() - 1));
+    f.keepPick = (GetKeyState(VK_CONTROL) & 0x8000) ? 1 : 0;
+  }
+  UpdateCommandStates();
+}
+
+}  // namespace
+
+bool ChooseFileToOpen(HWND owner, const char* filter, const char* title, char* path, DWORD extraFlags) {
+  path[0] = '\0';
+  char folder[MAX_PATH] = "";
+  GetCurrentDirectoryA(sizeof folder, folder);
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = owner;
+  ofn.lpstrFilter = filter;
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = MAX_PATH;
+  ofn.lpstrInitialDir = folder;
+  ofn.lpstrTitle = title;
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | extraFlags;
+  return Ui().ChooseOpenFile(&ofn);
+}
+
+bool RunWarningGate(int stringId) {
+  FrameState& f = Frame();
+  const std::string key = std::to_string(stringId);
+  if (ini::ReadInt(f.iniPath, "WarnShow", key, 1) == 0) return true;
+  f.warnResult = kWarnNo;
+  Ui().RunDialog(f.hwndFrame, IDD_WARNING, WarningDlgProc, stringId);
+  return f.warnResult == kWarnYes;
+}
+
+void ToggleView(HWND dock, int viewCommand) {
+  const bool shown = GetMenuState(Frame().hMenu, static_cast<UINT>(viewCommand), MF_BYCOMMAND) & MF_CHECKED;
+  SendMessageA(dock, shown ? DKM_HIDE : DKM_SHOW, 0, 0);
+  SetViewCheck(!shown, viewCommand);
+}
+
+bool OnFrameCommand(HWND frame, int id) {
+  const FrameState& f = Frame();
+  const CurrentItem& item = Document().currentItem;
+  if (id >= IDC_NO_IMAGE && static_cast<unsigned>(id) <= f.lastImageCmd) {
+    OnImagePick(id);
+    return true;
+  }
+  switch (id) {
+    case IDM_NEW_PROJECT: RunNewProjectDialog(); return true;
+    case IDM_OPEN_PROJECT: OnOpenProject(); return true;
+    case IDM_SAVE_PROJECT:
+      if (!IsGrayed(id) && SaveProject()) UpdateCommandStates();
+      return true;
+    case IDM_EXIT: SendMessageA(frame, WM_CLOSE, 0, 0); return true;
+    case IDM_SET_CURRENT_STATE: SendMessageA(frame, UM_SETIMAGE, item.commandId, item.state); return true;
+    case IDM_REMOVE_CURRENT_STATE: SendMessageA(frame, UM_REMOVEIMAGE, item.commandId, item.state); return true;
+    case IDM_SET_ALL_STATES: SendMessageA(frame, UM_SETIMAGE, item.commandId, 0); return true;
+    case IDM_REMOVE_ALL_STATES: SendMessageA(frame, UM_REMOVEIMAGE, item.commandId, 0); return true;
+    case IDM_REMOVE_ALL_BITMAPS: OnRemoveAllBitmaps(); return true;
+    case IDM_RESET_COLORS: OnResetColors(); return true;
+    case IDM_RESTORE_DEFAULTS: OnRestoreDefaults(); return true;
+    case IDM_ADD_SCHEME_NEW: RunSchemeDialog(0); return true;
+    case IDM_ADD_SCHEME_EXISTING: RunSchemeDialog(1); return true;
+    case IDM_CHANGE_SCHEME_BITMAP: RunSchemeDialog(2); return true;
+    case IDM_REMOVE_SCHEME: OnRemoveScheme(); return true;
+    case IDM_VIEW_BITMAPS:
+    case IDM_VIEW_MENU_ITEMS:
+    case IDM_VIEW_SETTINGS:
+    case IDM_VIEW_PREVIEW:
+    case IDM_VIEW_OUTPUT:
+    case IDM_VIEW_SCHEMES: ToggleView(DockOfViewCommand(id), id); return true;
+    case IDM_BV_OPTIONS: RunOptionsDialog(); return true;
+    case IDM_HELP: OnHelp(); return true;
+    case IDM_ABOUT: Ui().RunDialog(f.hwndFrame, IDD_ABOUT, AboutDlgProc, 0); return true;
+    default: return false;
+  }
+}

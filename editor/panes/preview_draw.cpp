@@ -1,0 +1,186 @@
+// The preview's samples, painted with GDI from PlanPreviewSample. Solid fills
+// and frames use the DC's own brush colour (nothing created per area); a
+// pattern brush lives for the one fill that needs it.
+#include "editor/panes/preview_draw.h"
+
+#include <cstring>
+
+#include "base/win32/gdi_handles.h"
+#include "editor/core/preview_layout.h"
+#include "editor/frame/shell.h"
+#include "editor/panes/strip_pixels.h"
+
+namespace {
+
+COLORREF Resolved(const SchemeColors& colors, int index) { return ResolveOnScreen(ColorAt(colors, index)); }
+
+RECT ToRECT(const preview::Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+void FillSolid(HDC hdc, const preview::Rect& area, COLORREF color) {
+  gdi::DcBrushColor keep(hdc, color);
+  RECT rc = ToRECT(area);
+  FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+TRIVERTEX Vertex(int x, int y, COLORREF color) {
+  TRIVERTEX v{};
+  v.x = x;
+  v.y = y;
+  v.Red = static_cast<COLOR16>(GetRValue(color) << 8);
+  v.Green = static_cast<COLOR16>(GetGValue(color) << 8);
+  v.Blue = static_cast<COLOR16>(GetBValue(color) << 8);
+  return v;
+}
+
+// A colour pair over an area: solid, or a gradient whatever the platform's
+// version; a fill type that is no gradient mode paints nothing.
+void FillArea(HDC hdc, const preview::Rect& area, std::uint32_t fillType, COLORREF first, COLORREF second) {
+  switch (bvrun::ChooseFill(fillType, true)) {
+    case bvrun::FillMethod::Solid:
+      FillSolid(hdc, area, first);
+      break;
+    case bvrun::FillMethod::Gradient: {
+      TRIVERTEX vertices[2] = {Vertex(area.left, area.top, first), Vertex(area.right, area.bottom, second)};
+      GRADIENT_RECT mesh{0, 1};
+      GradientFill(hdc, vertices, 2, &mesh, 1, fillType);
+      break;
+    }
+    case bvrun::FillMethod::Nothing:
+      break;
+  }
+}
+
+void FillPattern(HDC hdc, const preview::Rect& area, HBITMAP pattern, HBRUSH made, preview::Point origin) {
+  gdi::Brush own;
+  if (!made) {
+    if (!pattern) return;
+    own.Reset(CreatePatternBrush(pattern));
+    made = own.get();
+  }
+  if (!made) return;
+  gdi::BrushOriginGuard keepOrigin(hdc, origin.x, origin.y);
+  RECT rc = ToRECT(area);
+  FillRect(hdc, &rc, made);
+}
+
+void FrameArea(HDC hdc, const preview::Rect& area, COLORREF color) {
+  gdi::DcBrushColor keep(hdc, color);
+  RECT rc = ToRECT(area);
+  FrameRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+bool SameRect(const preview::Rect& a, const preview::Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+HBITMAP PatternHandle(const LoadedBitmap& bitmap) { return static_cast<HBITMAP>(bitmap.get()); }
+
+void DrawPreviewSample(HDC hdc, int x, int w, int state, const PreviewSource& source) {
+  if (!source.header || !source.colors) return;
+  const SchemeHeader& header = *source.header;
+  const SchemeColors& colors = *source.colors;
+  const preview::SamplePlan plan = preview::PlanPreviewSample(
+      preview::SampleInput{x, w, state, header.shapeSelection, header.fillType, source.images});
+  const bool areasPaint = bvrun::ChooseFill(header.fillType, true) != bvrun::FillMethod::Nothing;
+
+  gdi::TextStateGuard keepTextState(hdc);
+  gdi::CurrentPositionGuard keepPosition(hdc);  // DrawTextA moves it when it underlines
+  SetTextColor(hdc, Resolved(colors, plan.selectedText ? bvrun::kTextSelColor : bvrun::kTextColor));
+
+  for (int i = 0; i < plan.opCount; ++i) {
+    const bvrun::PaintOp& op = plan.ops[i];
+    switch (op.kind) {
+      case bvrun::OpKind::Solid:
+        // A base fill that the next area covers completely cannot be seen.
+        if (areasPaint && i + 1 < plan.opCount && plan.ops[i + 1].kind == bvrun::OpKind::Area &&
+            SameRect(plan.ops[i + 1].rect, op.rect))
+          break;
+        FillSolid(hdc, op.rect, Resolved(colors, op.first));
+        break;
+      case bvrun::OpKind::Area:
+        FillArea(hdc, op.rect, header.fillType, Resolved(colors, op.first), Resolved(colors, op.second));
+        break;
+      case bvrun::OpKind::PatternN:
+        FillPattern(hdc, op.rect, source.patternN, source.patternBrushN, plan.patternOrigin);
+        break;
+      case bvrun::OpKind::PatternS:
+        FillPattern(hdc, op.rect, source.patternS, source.patternBrushS, plan.patternOrigin);
+        break;
+      case bvrun::OpKind::Frame:
+        FrameArea(hdc, op.rect, Resolved(colors, op.first));
+        break;
+    }
+  }
+
+  SetBkMode(hdc, TRANSPARENT);
+  const char* text = source.text ? source.text : "";
+  const int length = static_cast<int>(strnlen(text, 127));
+  if (length > 0) {
+    RECT rc = ToRECT(plan.text);
+    DrawTextA(hdc, text, length, &rc, DT_SINGLELINE | DT_VCENTER);
+  }
+
+  if (plan.image != 0 && source.stripPixels && source.stripPixels->Draw(hdc, plan.image, plan.imageAt.x, plan.imageAt.y))
+    return;
+  if (plan.image != 0 && source.strip && static_cast<int>(plan.image) <= ImageList_GetImageCount(source.strip)) {
+    ImageList_Draw(source.strip, static_cast<int>(plan.image) - 1, hdc, plan.imageAt.x, plan.imageAt.y,
+                   ILD_TRANSPARENT);
+  }
+}
+
+HIMAGELIST MakePreviewImages(const PreviewSource& source, HFONT font, int* sampleWidth) {
+  gdi::WindowDC screen;
+  gdi::MemoryDC memory(screen.get());
+  if (!memory) return nullptr;
+  gdi::SelectedObject selectFont(memory.get(), font);
+  SIZE extent{};
+  const char* text = source.text ? source.text : "";
+  GetTextExtentPoint32A(memory.get(), text, static_cast<int>(strnlen(text, 127)), &extent);
+  const int w = preview::SampleWidth(extent.cx);
+  if (sampleWidth) *sampleWidth = w;
+
+  // The item's images are read out of the strip once for the four samples.
+  const StripPixels pixels(source.strip, source.images);
+  PreviewSource withPixels = source;
+  if (!withPixels.stripPixels) withPixels.stripPixels = &pixels;
+  // The pattern brushes likewise serve all four samples.
+  gdi::Brush brushN, brushS;
+  if (source.header && source.header->fillType == kFillPattern) {
+    if (!withPixels.patternBrushN && source.patternN) brushN.Reset(CreatePatternBrush(source.patternN));
+    if (!withPixels.patternBrushS && source.patternS) brushS.Reset(CreatePatternBrush(source.patternS));
+    if (brushN) withPixels.patternBrushN = brushN.get();
+    if (brushS) withPixels.patternBrushS = brushS.get();
+  }
+
+  // A 24-bit section rather than a bitmap of the screen's own format: the
+  // same pixels on a true-colour desktop, made and cut into the list in a
+  // fraction of the time.
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = preview::kStateCount * w;
+  format.bmiHeader.biHeight = preview::kSampleHeight;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 24;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  gdi::Bitmap samples(CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!samples) return nullptr;
+  {
+    gdi::SelectedObject selectBitmap(memory.get(), samples.get());
+    if (!selectBitmap.ok()) return nullptr;
+    gdi::TextStateGuard keepTextState(memory.get());
+    SetBkMode(memory.get(), TRANSPARENT);
+    for (int state = 1; state <= preview::kStateCount; ++state) {
+      DrawPreviewSample(memory.get(), (state - 1) * w, w, state, withPixels);
+    }
+  }
+  HIMAGELIST list = ImageList_Create(w, preview::kSampleHeight, ILC_COLOR24, preview::kStateCount, 4);
+  if (!list) return nullptr;
+  if (ImageList_Add(list, samples.get(), nullptr) < 0) {
+    ImageList_Destroy(list);
+    return nullptr;
+  }
+  return list;
+}

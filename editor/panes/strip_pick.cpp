@@ -1,0 +1,66 @@
+// Picking strip images on the Bitmaps toolbar: its strip buttons, which one is
+// picked, the drag cursor that shows it and the end of a pick.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "base/win32/gdi_handles.h"
+#include "editor/frame/frame_state.h"
+#include "editor/frame/shell.h"
+
+void AddStripButtons() {
+  FrameState& f = Frame();
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
+  if (!f.stripButtons.empty())
+    SendMessageA(f.hwndBitmaps, TB_ADDBUTTONSA, f.stripButtons.size(),
+                 reinterpret_cast<LPARAM>(f.stripButtons.data()));
+  f.lastImageCmd = static_cast<std::uint16_t>(IDC_NO_IMAGE + f.stripButtons.size());
+}
+
+int GetPickedImage() {
+  const FrameState& f = Frame();
+  int position = 1;
+  for (unsigned id = IDC_NO_IMAGE + 1; id <= f.lastImageCmd; ++id, ++position)
+    if (SendMessageA(f.hwndBitmaps, TB_ISBUTTONCHECKED, id, 0)) return position;
+  return position;
+}
+
+HICON MakeDragCursor(int index) {
+  FrameState& f = Frame();
+  f.dragImages.Reset(ImageList_Create(32, 32, ILC_COLOR24 | ILC_MASK, 1, 0));
+  gdi::WindowDC screen;
+  gdi::Bitmap picture(CreateCompatibleBitmap(screen.get(), 32, 32));
+  {
+    gdi::MemoryDC target(screen.get());
+    gdi::SelectedObject targetPicture(target.get(), picture.get());
+    gdi::MemoryDC arrow(screen.get());
+    gdi::SelectedObject arrowPicture(arrow.get(), f.bmpDragArrow.get());
+    BitBlt(target.get(), 0, 0, 32, 32, arrow.get(), 0, 0, SRCCOPY);
+    // The strip image fills the lower right quarter.
+    ImageList_Draw(f.stripImages.get(), index, target.get(), 16, 16, ILD_TRANSPARENT);
+  }
+  ImageList_AddMasked(f.dragImages.get(), picture.get(), RGB(255, 0, 255));
+  HICON icon = ImageList_GetIcon(f.dragImages.get(), 0, ILD_TRANSPARENT);
+  // The hot spot is the arrow's tip, so a drop lands where the arrow points.
+  ICONINFO info{};
+  if (icon && GetIconInfo(icon, &info)) {
+    info.fIcon = FALSE;
+    info.xHotspot = 5;
+    info.yHotspot = 13;
+    HICON cursor = CreateIconIndirect(&info);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (cursor) {
+      DestroyIcon(icon);
+      icon = cursor;
+    }
+  }
+  return icon;
+}
+
+void ReleasePickedImage(HWND control, HCURSOR savedCursor) {
+  const FrameState& f = Frame();
+  if (f.keepPick) return;  // Ctrl was down: the image stays picked for the next drop
+  SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
+  SendMessageA(f.hwndFrame, WM_COMMAND, IDC_NO_IMAGE, reinterpret_cast<LPARAM>(f.hwndBitmaps));
+  SetClassLongA(control, GCL_HCURSOR, reinterpret_cast<LONG>(savedCursor));
+}

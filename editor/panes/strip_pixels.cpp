@@ -1,0 +1,109 @@
+#include "editor/panes/strip_pixels.h"
+
+#include <algorithm>
+
+#include "base/win32/gdi_handles.h"
+
+namespace {
+
+constexpr int kMaxSide = 64;  // strip images are 16 x 16; anything larger is drawn by the list itself
+
+// The whole of a bitmap as top-down 32-bit pixels; empty when it cannot be read.
+std::vector<std::uint32_t> ReadBitmap(HDC hdc, HBITMAP bitmap, int* width, int* height) {
+  BITMAP info{};
+  if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return {};
+  if (static_cast<long long>(info.bmWidth) * info.bmHeight > (16 << 20)) return {};
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = info.bmWidth;
+  format.bmiHeader.biHeight = -info.bmHeight;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(info.bmWidth) * info.bmHeight);
+  if (GetDIBits(hdc, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &format, DIB_RGB_COLORS) !=
+      info.bmHeight)
+    return {};
+  *width = info.bmWidth;
+  *height = info.bmHeight;
+  return pixels;
+}
+
+}  // namespace
+
+StripPixels::StripPixels(HIMAGELIST strip, std::uint32_t images) {
+  if (!strip) return;
+  const int count = ImageList_GetImageCount(strip);
+  IMAGEINFO first{};
+  std::vector<std::uint32_t> color, mask;
+  int colorWidth = 0, colorHeight = 0, maskWidth = 0, maskHeight = 0;
+  gdi::WindowDC screen;
+  for (int state = 0; state < 4; ++state) {
+    const unsigned n = (images >> (8 * state)) & 0xFFu;
+    if (n == 0 || static_cast<int>(n) > count) continue;
+    if (std::any_of(images_.begin(), images_.end(), [n](const Image& i) { return i.number == n; })) continue;
+    IMAGEINFO info{};
+    if (!ImageList_GetImageInfo(strip, static_cast<int>(n) - 1, &info)) continue;
+    if (color.empty()) {
+      // Every image of a list lives in the same two bitmaps: read them once.
+      first = info;
+      color = ReadBitmap(screen.get(), info.hbmImage, &colorWidth, &colorHeight);
+      if (color.empty()) return;
+      if (info.hbmMask) {
+        mask = ReadBitmap(screen.get(), info.hbmMask, &maskWidth, &maskHeight);
+        if (mask.empty()) return;
+      }
+    }
+    if (info.hbmImage != first.hbmImage || info.hbmMask != first.hbmMask) continue;
+    const RECT& r = info.rcImage;
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || r.left < 0 || r.top < 0 || r.right > colorWidth ||
+        r.bottom > colorHeight)
+      continue;
+    if (!mask.empty() && (r.right > maskWidth || r.bottom > maskHeight)) continue;
+
+    Image image;
+    image.number = n;
+    image.width = w;
+    image.height = h;
+    const int maskStride = (w + 31) / 32 * 4;
+    image.pixels.resize(static_cast<std::size_t>(w) * h);
+    image.mask.assign(static_cast<std::size_t>(maskStride) * h, 0);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const std::size_t at = static_cast<std::size_t>(r.top + y) * colorWidth + r.left + x;
+        const bool clear = !mask.empty() &&
+                           (mask[static_cast<std::size_t>(r.top + y) * maskWidth + r.left + x] & 0x00FFFFFFu) != 0;
+        image.pixels[static_cast<std::size_t>(y) * w + x] = clear ? 0 : color[at] & 0x00FFFFFFu;
+        if (clear) image.mask[static_cast<std::size_t>(y) * maskStride + x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+      }
+    }
+    images_.push_back(std::move(image));
+  }
+}
+
+bool StripPixels::Draw(HDC hdc, unsigned n, int x, int y) const {
+  for (const Image& image : images_) {
+    if (image.number != n) continue;
+    struct {
+      BITMAPINFOHEADER header;
+      RGBQUAD colors[2];
+    } format{};
+    format.header.biSize = sizeof(format.header);
+    format.header.biWidth = image.width;
+    format.header.biHeight = -image.height;
+    format.header.biPlanes = 1;
+    format.header.biBitCount = 1;
+    format.header.biCompression = BI_RGB;
+    format.colors[1] = RGBQUAD{255, 255, 255, 0};
+    // Clear where the image shows (the mask is white where it is transparent),
+    // then OR the image in, black where transparent.
+    StretchDIBits(hdc, x, y, image.width, image.height, 0, 0, image.width, image.height, image.mask.data(),
+                  reinterpret_cast<BITMAPINFO*>(&format), DIB_RGB_COLORS, SRCAND);
+    format.header.biBitCount = 32;
+    StretchDIBits(hdc, x, y, image.width, image.height, 0, 0, image.width, image.height, image.pixels.data(),
+                  reinterpret_cast<BITMAPINFO*>(&format), DIB_RGB_COLORS, SRCPAINT);
+    return true;
+  }
+  return false;
+}

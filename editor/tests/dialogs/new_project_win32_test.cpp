@@ -1,0 +1,192 @@
+// The New Project dialog driven for real: its fields and browse buttons, OK's
+// enabling, the checks on OK, and the project it makes and opens.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editor/frame/frame_state.h"
+#include "editor/res/resource_ids.h"
+#include "editor/tests/editor_fixture.h"
+#include "editor/tests/project_files.h"
+
+namespace editor_test {
+namespace {
+
+using NewProject = ProjectTest;
+
+// Runs the command's dialog as a modeless window that actions drives.
+void DriveDialog(ScriptedUi& ui, const std::function<void(HWND)>& actions) {
+  ui.AnswerDialog([actions](const DialogCall& c) {
+    EXPECT_EQ(c.owner, Frame().hwndFrame);
+    HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(c.templateId), c.owner, c.proc,
+                                     c.param);
+    EXPECT_TRUE(dialog);
+    ShowWindow(dialog, SW_SHOWNA);
+    actions(dialog);
+    DestroyWindow(dialog);
+    return INT_PTR(0);
+  });
+}
+
+bool OkEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, IDC_NEWPROJ_OK)); }
+void Press(HWND dialog, int id) { SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+
+void Fill(HWND dialog, const std::string& name, const std::string& folder, const std::string& script,
+          const std::string& strip) {
+  SetDlgItemTextA(dialog, IDC_NEWPROJ_NAME, name.c_str());
+  SetDlgItemTextA(dialog, IDC_NEWPROJ_FOLDER, folder.c_str());
+  SetDlgItemTextA(dialog, IDC_NEWPROJ_SCRIPT, script.c_str());
+  SetDlgItemTextA(dialog, IDC_NEWPROJ_BITMAP, strip.c_str());
+}
+
+TEST_F(NewProject, CreatesTheThreeFilesAndOpensTheProject) {
+  TempDir work, src;
+  WriteText(src.File("app.rc"), kTestScript);
+  WriteText(src.File("strip.bmp"), TestStrip(23));
+  // The folder comes from the browser, the two files from the open-file dialog.
+  std::string folder = work.Dir();
+  folder.pop_back();
+  ui.AnswerFolder(folder);
+  ui.AnswerOpenFile(src.File("app.rc"));
+  ui.AnswerOpenFile(src.File("strip.bmp"));
+  DriveDialog(ui, [&](HWND dialog) {
+    EXPECT_FALSE(OkEnabled(dialog));
+    SetDlgItemTextA(dialog, IDC_NEWPROJ_NAME, "Demo");
+    Press(dialog, IDC_NEWPROJ_FOLDER_BROWSE);
+    Press(dialog, IDC_NEWPROJ_SCRIPT_BROWSE);
+    EXPECT_FALSE(OkEnabled(dialog));
+    Press(dialog, IDC_NEWPROJ_BITMAP_BROWSE);
+    EXPECT_TRUE(OkEnabled(dialog));
+    // Emptying any field disables OK again.
+    for (int id : {IDC_NEWPROJ_NAME, IDC_NEWPROJ_FOLDER, IDC_NEWPROJ_SCRIPT, IDC_NEWPROJ_BITMAP}) {
+      char text[MAX_PATH] = "";
+      GetDlgItemTextA(dialog, id, text, sizeof text);
+      SetDlgItemTextA(dialog, id, "");
+      EXPECT_FALSE(OkEnabled(dialog)) << id;
+      SetDlgItemTextA(dialog, id, text);
+      EXPECT_TRUE(OkEnabled(dialog)) << id;
+    }
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+  });
+  SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  ASSERT_EQ(ui.folderTitles.size(), 1u);
+  EXPECT_EQ(ui.folderTitles[0], "Choose folder for new project");
+  ASSERT_EQ(ui.openFileTitles.size(), 2u);
+  EXPECT_EQ(ui.openFileTitles[0], "Open Resource Script");
+  EXPECT_EQ(ui.openFileTitles[1], "Open Bitmap File");
+
+  EXPECT_EQ(ReadText(work.File("Demo.bvp")), "[Input]\r\nResource=" + src.File("app.rc") +
+                                                 "\r\n[Output]\r\nResource=DemoBV.rc\r\n[Schemes]\r\n1=Demo.bvs\r\n");
+  EXPECT_EQ(ini::ReadString(work.File("Demo.bvs"), "Data", "Bitmaps", ""), src.File("strip.bmp"));
+  EXPECT_EQ(ini::ReadString(work.File("Demo.bvs"), "Data", "Headers", ""), "0000000001000000FFFFFF00FE");
+  const std::string output = ReadText(work.File("DemoBV.rc"));
+  EXPECT_EQ(output.find("Demo BVSCHEME"), 0u) << output;
+  EXPECT_EQ(output, Document().outputText);
+  EXPECT_EQ(WindowText(frame()), "Brisvel - Demo.bvp");
+  EXPECT_FALSE(Document().project.modified);
+  EXPECT_EQ(Document().project.projectPath, work.File("Demo.bvp"));
+  EXPECT_EQ(Document().currentItem.commandId, 101u);
+  EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 24);
+  EXPECT_TRUE(MenuGrayed(IDM_REMOVE_SCHEME));
+  EXPECT_FALSE(MenuGrayed(IDM_ADD_SCHEME));
+}
+
+TEST_F(NewProject, TrailingBackslashIsDoubled) {
+  TempDir work;
+  WriteText(work.File("app.rc"), kTestScript);
+  DriveDialog(ui, [&](HWND dialog) {
+    Fill(dialog, "Demo", work.Dir(), work.File("app.rc"), work.File("strip.bmp"));
+    Press(dialog, IDC_NEWPROJ_OK);
+  });
+  ui.AlwaysAnswer("Program Error", IDOK);  // the strip does not exist
+  SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  EXPECT_EQ(Document().project.projectPath, work.Dir() + "\\Demo.bvp");
+  EXPECT_EQ(Document().project.projectFolder, work.Dir() + "\\");
+  EXPECT_TRUE(IsFile(work.File("Demo.bvs")));
+  EXPECT_TRUE(IsFile(work.File("DemoBV.rc")));
+}
+
+TEST_F(NewProject, ChecksOnOkKeepTheDialogOpen) {
+  TempDir work, other;
+  WriteText(work.File("app.rc"), kTestScript);
+  WriteText(work.File("nomenus.rc"), "STRINGTABLE BEGIN 1 \"Open\" END\r\n");
+  std::string folder = work.Dir();
+  folder.pop_back();
+  const std::string before = ReadText(work.File("app.rc"));
+  DriveDialog(ui, [&](HWND dialog) {
+    // A script without any MENUITEM: the warning, the dialog stays, OK stays enabled.
+    Fill(dialog, "Demo", folder, work.File("nomenus.rc"), work.File("strip.bmp"));
+    ui.AnswerMessage(IDOK);
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_EQ(ui.messages.back().text,
+              "There are no menu definitions in resource file. Please, choose another file.");
+    EXPECT_EQ(ui.messages.back().type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_TRUE(OkEnabled(dialog));
+
+    // A folder that does not exist: the project cannot be made, nothing opens.
+    Fill(dialog, "Demo", work.Dir() + "missing", work.File("app.rc"), work.File("strip.bmp"));
+    ui.AnswerMessage(IDOK);
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_EQ(ui.messages.back().caption, "Program Error");
+    EXPECT_TRUE(IsWindowVisible(dialog));
+
+    // An existing project: asked first, No the default; No keeps everything.
+    WriteText(work.File("Demo.bvp"), "[Schemes]\r\n1=Old.bvs\r\n2=Other.bvs\r\n");
+    WriteText(work.File("Demo.bvs"), "[Data]\r\nBitmaps=old.bmp\r\n");
+    Fill(dialog, "Demo", folder, work.File("app.rc"), work.File("strip.bmp"));
+    ui.AnswerMessage(IDNO);
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_EQ(ui.messages.back().text, work.File("Demo.bvp") + " and " + work.File("Demo.bvs") +
+                                           " already exist and will be replaced. Continue?");
+    EXPECT_EQ(ui.messages.back().type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(ReadText(work.File("Demo.bvp")), "[Schemes]\r\n1=Old.bvs\r\n2=Other.bvs\r\n");
+
+    // The open project is modified: Cancel to the save question keeps the dialog open.
+    Document().project.modified = true;
+    ui.AnswerMessage(IDYES);     // replace
+    ui.AnswerMessage(IDCANCEL);  // save question
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_TRUE(Document().project.modified);
+
+    // Yes, then No to saving: a fresh project file, not merged keys; the changes are dropped.
+    ui.AnswerMessage(IDYES);
+    ui.AnswerMessage(IDNO);
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+  });
+  ui.AlwaysAnswer("Program Error", IDOK);  // the strip does not exist
+  SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  EXPECT_EQ(ini::ReadSection(work.File("Demo.bvp"), "Schemes").size(), 1u);
+  EXPECT_EQ(Document().project.schemes.size(), 1u);
+  EXPECT_FALSE(Document().project.modified);
+  EXPECT_EQ(ReadText(work.File("app.rc")), before);
+  EXPECT_FALSE(IsFile(work.Dir() + "missing\\Demo.bvp"));
+}
+
+TEST_F(NewProject, CancelMakesNothing) {
+  TempDir work;
+  WriteText(work.File("app.rc"), kTestScript);
+  for (int how : {IDC_NEWPROJ_CANCEL, IDCANCEL, 0}) {
+    DriveDialog(ui, [&](HWND dialog) {
+      Fill(dialog, "Demo", work.Dir(), work.File("app.rc"), work.File("strip.bmp"));
+      if (how)
+        Press(dialog, how);
+      else
+        SendMessageA(dialog, WM_CLOSE, 0, 0);
+      EXPECT_FALSE(IsWindowVisible(dialog));
+    });
+    SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  }
+  EXPECT_FALSE(IsFile(work.File("\\Demo.bvp")));
+  EXPECT_FALSE(IsFile(work.File("Demo.bvp")));
+}
+
+}  // namespace
+}  // namespace editor_test
