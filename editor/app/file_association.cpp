@@ -1,5 +1,7 @@
 // The project file association, checked at every start, and the system
 // version check that tells whether gradient fill is available.
+#include "editor/app/file_association.h"
+
 #include <windows.h>
 
 #include <string>
@@ -7,9 +9,9 @@
 #include "base/win32/handle_owners.h"
 #include "base/win32/platform_version.h"
 #include "editor/core/association.h"
-#include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/frame/frame_state.h"
+#include "editor/frame/resources.h"
 
 namespace {
 

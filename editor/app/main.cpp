@@ -2,6 +2,7 @@
 // library, which the tests link too.
 #include <windows.h>
 
-#include "editor/frame/shell.h"
+#include "editor/app/startup.h"
+
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) { return EditorMain(instance); }

@@ -1,13 +1,15 @@
 // The editor's own settings, "Brisvel.ini" beside the program: the two area
 // colours, the warnings the user turned off, and every pane's placement.
+#include "editor/app/settings_file.h"
+
 #include <windows.h>
 
 #include <cstring>
 
 #include "base/ini_profile.h"
-#include "editor/frame/frame_state.h"
 #include "editor/core/settings_paths.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/command_states.h"
+#include "editor/frame/frame_state.h"
 #include "panelry.h"
 
 namespace {

@@ -1,11 +1,15 @@
 // Process start-up, the frame window class and the message loop.
+#include "editor/app/startup.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "editor/app/file_association.h"
+#include "editor/app/settings_file.h"
 #include "editor/core/command_line.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/frame_window.h"
 
 void RunStartup(HINSTANCE instance, const char* commandLine) {
   FrameState& f = Frame();

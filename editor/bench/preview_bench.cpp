@@ -11,13 +11,13 @@
 #include <string>
 
 #include "base/win32/gdi_handles.h"
+#include "editor/app/startup.h"
+#include "editor/dialogs/ui_seam.h"
 #include "editor/frame/frame_state.h"
 #include "editor/panes/preview_draw.h"
 #include "editor/panes/preview_pane.h"
 #include "editor/panes/settings_pane.h"
-#include "editor/frame/shell.h"
 #include "editor/panes/strip_pixels.h"
-#include "editor/dialogs/ui_seam.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The About dialog: the program's icon, its name and version, and what it is,
 // on what terms it may be used and whom to tell about faults.
+#include "editor/dialogs/about_dialog.h"
+
 #include <windows.h>
 
 #include <string>
@@ -7,7 +9,7 @@
 #include "base/win32/gdi_handles.h"
 #include "base/win32/handle_owners.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/resources.h"
 
 namespace {
 

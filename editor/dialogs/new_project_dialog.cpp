@@ -1,5 +1,7 @@
 // The New Project dialog (template 2000): a name, a folder, the input script
 // and the bitmap strip; OK creates the project's files and opens it.
+#include "editor/dialogs/new_project_dialog.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>
@@ -8,24 +10,20 @@
 #include <vector>
 
 #include "editor/core/new_project_rules.h"
+#include "editor/core/save_question.h"
+#include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/file_exists.h"
-#include "editor/dialogs/project_dialogs.h"
-#include "editor/frame/frame_state.h"
-#include "editor/document/project_operations.h"
-#include "editor/document/project_panes.h"
-#include "editor/res/resource_ids.h"
-#include "editor/frame/shell.h"
 #include "editor/dialogs/ui_seam.h"
-#include "scheme/output_script.h"
+#include "editor/document/file_writes.h"
+#include "editor/document/project_open.h"
+#include "editor/document/save_project.h"
+#include "editor/frame/frame_state.h"
+#include "editor/res/resource_ids.h"
 #include "rcscript/script_load.h"
+#include "scheme/output_script.h"
 
 namespace {
 
-std::string FieldText(HWND dialog, int id) {
-  char text[MAX_PATH] = "";
-  GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
 
 NewProjectFields Fields(HWND dialog) {
   return NewProjectFields{FieldText(dialog, IDC_NEWPROJ_NAME), FieldText(dialog, IDC_NEWPROJ_FOLDER),
@@ -83,7 +81,7 @@ void OnOk(HWND dialog) {
   const FileWriteResult result =
       CreateProject(paths.projectFile, paths.folder, fields.name, fields.script, fields.strip, created, scratch);
   if (!result.ok) {
-    ReportFileWriteFailure(result);
+    ReportedWrite(result);
     return;
   }
 
@@ -91,7 +89,7 @@ void OnOk(HWND dialog) {
   OpenProject(paths.projectFile);
   if (d.project.projectPath == paths.projectFile) {
     const FileWriteResult written = WriteOutputScript(d.project.outputPath, d.outputText);
-    if (!written.ok) ReportFileWriteFailure(written);
+    ReportedWrite(written);
     d.project.modified = false;
   }
 }

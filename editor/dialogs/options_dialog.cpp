@@ -1,6 +1,8 @@
 // The options dialog (template 1800): the two colours of the editor's own work
 // areas, the MDI client and the preview list. They are edited in a working
 // copy and take effect, and reach the settings file, on Apply or OK.
+#include "editor/dialogs/options_dialog.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -8,12 +10,11 @@
 
 #include "base/ini_profile.h"
 #include "base/numbers.h"
-#include "editor/panes/color_swatches.h"
 #include "editor/core/color_choice.h"
-#include "editor/frame/frame_state.h"
-#include "editor/panes/settings_operations.h"
-#include "editor/frame/shell.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/frame/frame_state.h"
+#include "editor/frame/resources.h"
+#include "editor/panes/color_swatches.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ OptionsState& Options() {
   static OptionsState state;
   return state;
 }
-
-std::uint32_t PlatformSystemColor(std::uint32_t index) { return ResolveOnScreen(kSystemColorBase + index); }
 
 HWND ListOf(HWND dialog) { return GetDlgItem(dialog, IDC_OPTIONS_LIST); }
 
@@ -91,7 +90,7 @@ void OnDoubleClick(HWND dialog) {
   COLORRESULT result{};
   if (!Ui().PickColor(dialog, ResolveOnScreen(old), &result, "BV Colors", GetColorSysIndex(old))) return;
   const ColorChoice choice{result.fSystem != 0, result.nSysIndex, result.rgbColor};
-  if (!ColorChoiceChanges(old, choice, &PlatformSystemColor)) return;
+  if (!ColorChoiceChanges(old, choice, &SystemColorOnScreen)) return;
   (index == 0 ? o.client : o.preview) = ColorValueOf(choice);
   FillAreaColorList(dialog);
   o.changed = true;

@@ -1,5 +1,7 @@
 // The scheme dialog (template 1900) in its three modes: a new scheme file, an
 // existing one added to the project, and another strip for the current scheme.
+#include "editor/dialogs/scheme_dialog.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
@@ -8,18 +10,20 @@
 
 #include "base/ini_profile.h"
 #include "base/numbers.h"
+#include "editor/core/save_question.h"
 #include "editor/core/scheme_dialog_checks.h"
 #include "editor/core/scheme_file_names.h"
 #include "editor/core/scheme_list.h"
+#include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/file_exists.h"
-#include "editor/frame/frame_state.h"
-#include "editor/dialogs/project_dialogs.h"
-#include "editor/document/project_operations.h"
-#include "editor/document/project_panes.h"
-#include "editor/res/resource_ids.h"
-#include "editor/document/scheme_tree.h"
-#include "editor/frame/shell.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/document/file_writes.h"
+#include "editor/document/save_project.h"
+#include "editor/document/scheme_tree.h"
+#include "editor/frame/command_states.h"
+#include "editor/frame/frame_state.h"
+#include "editor/panes/text_panes.h"
+#include "editor/res/resource_ids.h"
 #include "scheme/output_script.h"
 
 namespace {
@@ -28,11 +32,6 @@ SchemeDialogMode ModeOf(HWND dialog) {
   return static_cast<SchemeDialogMode>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
 }
 
-std::string FieldText(HWND dialog, int id) {
-  char text[MAX_PATH] = "";
-  GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
 
 void UpdateOk(HWND dialog) {
   const bool scheme = GetWindowTextLengthA(GetDlgItem(dialog, IDC_SCHEME_FILE)) > 0;
@@ -76,7 +75,7 @@ void ChangeSchemeBitmap(HWND dialog, const std::string& bitmap) {
   const std::string file = ResolveSchemePath(d.project.projectFolder, *stored);
   std::string reason;
   if (!ini::WriteString(file, "Data", "Bitmaps", bitmap, &reason)) {
-    ReportFileWriteFailure(FileWriteResult{false, kSchemeWriteErrorText, file, reason});
+    ReportedWrite(FileWriteResult{false, kSchemeWriteErrorText, file, reason});
     return;
   }
   d.scheme.current.bitmapPath = bitmap;
@@ -109,12 +108,12 @@ void AddScheme(HWND dialog, SchemeDialogMode mode, const std::string& schemePath
 
   if (mode == SchemeDialogMode::kNew) {
     const FileWriteResult written = WriteSchemeFile(d.project, d.scheme, d.outputText);
-    if (!written.ok) ReportFileWriteFailure(written);
+    ReportedWrite(written);
   } else {
     std::string reason;
     const std::string key = IntToDecimal(static_cast<std::int32_t>(number));
     if (!ini::WriteString(d.project.projectPath, "Schemes", key, stored, &reason))
-      ReportFileWriteFailure(FileWriteResult{false, kProjectWriteErrorText, d.project.projectPath, reason});
+      ReportedWrite(FileWriteResult{false, kProjectWriteErrorText, d.project.projectPath, reason});
     RegenerateOutput(d.project, d.scheme, d.outputText);
   }
   ShowOutputText();
@@ -124,7 +123,7 @@ void AddScheme(HWND dialog, SchemeDialogMode mode, const std::string& schemePath
   const HTREEITEM added = FillSchemeTree(f.schemesTree.hwnd, d.project.schemes);
   SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added));
   const FileWriteResult output = WriteOutputScript(d.project.outputPath, d.outputText);
-  if (!output.ok) ReportFileWriteFailure(output);
+  ReportedWrite(output);
   UpdateRemoveSchemeState();
 }
 

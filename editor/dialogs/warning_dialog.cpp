@@ -1,12 +1,15 @@
 // The Warning dialog: asks before a destructive command and can turn its
 // question off for good ("Do not show again" writes "0" at once).
+#include "editor/dialogs/warning_dialog.h"
+
 #include <windows.h>
 
 #include <string>
 
 #include "base/ini_profile.h"
+#include "editor/dialogs/ui_seam.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/resources.h"
 
 namespace {
 
@@ -61,4 +64,13 @@ INT_PTR CALLBACK WarningDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam
   } catch (...) {
     return FALSE;
   }
+}
+
+bool RunWarningGate(int stringId) {
+  FrameState& f = Frame();
+  const std::string key = std::to_string(stringId);
+  if (ini::ReadInt(f.iniPath, "WarnShow", key, 1) == 0) return true;
+  f.warnResult = kWarnNo;
+  Ui().RunDialog(f.hwndFrame, IDD_WARNING, WarningDlgProc, stringId);
+  return f.warnResult == kWarnYes;
 }

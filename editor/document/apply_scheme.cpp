@@ -1,21 +1,25 @@
 // Making a scheme of the project the current one: the panes are emptied, the
 // scheme file read, its strip loaded into the Bitmaps pane and the Settings
 // pane filled from it.
+#include "editor/document/apply_scheme.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
 
+#include "editor/core/save_question.h"
 #include "editor/core/scheme_list.h"
 #include "editor/core/strip_images.h"
-#include "editor/frame/frame_state.h"
-#include "editor/document/project_operations.h"
-#include "editor/document/project_panes.h"
-#include "editor/res/resource_ids.h"
-#include "editor/panes/settings_operations.h"
-#include "editor/frame/shell.h"
-#include "editor/panes/strip_image_list.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/frame/frame_state.h"
+#include "editor/frame/resources.h"
+#include "editor/panes/preview_pane.h"
+#include "editor/panes/settings_pane.h"
+#include "editor/panes/strip_image_list.h"
+#include "editor/panes/strip_pick.h"
+#include "editor/panes/text_panes.h"
+#include "editor/res/resource_ids.h"
 
 namespace {
 
@@ -102,4 +106,14 @@ void ApplyScheme(std::uint32_t number) {
     SendMessageA(items, TVM_SELECTITEM, TVGN_CARET, 0);
     SendMessageA(items, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
   }
+}
+
+// The strip is loaded again with the new mask colour; the Bitmaps pane keeps
+// its buttons and shows the re-masked images.
+void ReloadBitmapStrip() {
+  FrameState& f = Frame();
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
+  LoadBitmapStrip();
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
+  RedrawWindow(f.hwndBitmaps, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }

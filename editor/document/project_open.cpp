@@ -1,19 +1,24 @@
 // Opening and closing a project, loading its input script into the Menu
 // Items tree, and the current menu item.
+#include "editor/document/project_open.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <shlwapi.h>
 
 #include <string>
 
+#include "editor/app/settings_file.h"
 #include "editor/core/save_question.h"
-#include "editor/frame/frame_state.h"
-#include "editor/document/menu_tree.h"
-#include "editor/document/project_operations.h"
-#include "editor/document/project_panes.h"
-#include "editor/document/scheme_tree.h"
-#include "editor/frame/shell.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/document/menu_tree.h"
+#include "editor/document/save_project.h"
+#include "editor/document/scheme_tree.h"
+#include "editor/frame/command_states.h"
+#include "editor/frame/frame_state.h"
+#include "editor/panes/pattern_bitmap.h"
+#include "editor/panes/strip_pick.h"
+#include "editor/panes/text_panes.h"
 #include "rcscript/script_load.h"
 
 namespace {
@@ -145,4 +150,9 @@ void SelectMenuItem(std::uint32_t commandId, HTREEITEM item) {
   if (item && TreeView_GetParent(tree, item)) current.fValid = -1;
   current.szText = TreeItemText(tree, item);
   current.treeItem = item;
+}
+
+void InstallPatternLoader() {
+  SchemeState& scheme = Document().scheme;
+  if (!scheme.loadPattern) scheme.loadPattern = LoadPatternBitmap;
 }

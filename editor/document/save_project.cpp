@@ -1,25 +1,18 @@
 // Saving the open project: the current scheme's file (which rebuilds the
 // output text), then the output script.
+#include "editor/document/save_project.h"
+
 #include <windows.h>
 
 #include <string>
 
-#include "editor/frame/frame_state.h"
-#include "editor/document/project_panes.h"
-#include "editor/frame/shell.h"
+#include "editor/core/save_question.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/document/file_writes.h"
+#include "editor/core/scheme_file_names.h"
+#include "editor/frame/frame_state.h"
+#include "editor/panes/text_panes.h"
 #include "scheme/output_script.h"
-
-namespace {
-
-void ReportWriteFailure(const FileWriteResult& result) {
-  std::string text = result.message;
-  if (!result.path.empty()) text += "\n" + result.path;
-  if (!result.reason.empty()) text += "\n" + result.reason;
-  AskUser(Frame().hwndFrame, text.c_str(), "Program Error", MB_OK | MB_ICONERROR);
-}
-
-}  // namespace
 
 bool SaveProject() {
   DocumentState& d = Document();
@@ -33,14 +26,35 @@ bool SaveProject() {
   const FileWriteResult schemeWritten = WriteSchemeFile(d.project, d.scheme, d.outputText);
   ShowOutputText();
   if (!schemeWritten.ok) {
-    ReportWriteFailure(schemeWritten);
+    ReportedWrite(schemeWritten);
     return false;
   }
   const FileWriteResult outputWritten = WriteOutputScript(d.project.outputPath, d.outputText);
   if (!outputWritten.ok) {
-    ReportWriteFailure(outputWritten);
+    ReportedWrite(outputWritten);
     return false;
   }
   d.project.modified = false;
   return true;
+}
+
+SaveAnswer AskSaveQuestion() {
+  switch (AskUser(Frame().hwndFrame, kSaveQuestionText, kBrisvelCaption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return SaveAnswer::kYes;
+    case IDNO: return SaveAnswer::kNo;
+    default: return SaveAnswer::kCancel;
+  }
+}
+
+SaveQuestionOutcome AskToSaveProject() {
+  return RunSaveQuestion(Document().project.modified, AskSaveQuestion, [] { return SaveProject(); });
+}
+
+bool CurrentSchemeFileWritable() {
+  const Project& project = Document().project;
+  if (HasSchemeExtension(project.currentSchemePath)) return true;
+  const std::string text = "The scheme file\n" + ResolveSchemePath(project.projectFolder, project.currentSchemePath) +
+                           "\nis not a Brisvel scheme file (*.bvs). Nothing was saved.";
+  AskUser(Frame().hwndFrame, text.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
+  return false;
 }

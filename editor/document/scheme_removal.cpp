@@ -1,4 +1,6 @@
 // Removing the current scheme from the project; its file stays on disk.
+#include "editor/document/scheme_removal.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -7,10 +9,12 @@
 #include "base/ini_profile.h"
 #include "base/numbers.h"
 #include "editor/core/scheme_list.h"
-#include "editor/frame/frame_state.h"
-#include "editor/document/project_operations.h"
-#include "editor/document/project_panes.h"
+#include "editor/document/file_writes.h"
+#include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"
+#include "editor/frame/command_states.h"
+#include "editor/frame/frame_state.h"
+#include "editor/panes/text_panes.h"
 #include "scheme/output_script.h"
 
 void RemoveCurrentScheme() {
@@ -38,12 +42,12 @@ void RemoveCurrentScheme() {
 
   std::string reason;
   if (!ini::DeleteKey(d.project.projectPath, "Schemes", IntToDecimal(static_cast<std::int32_t>(removed)), &reason))
-    ReportFileWriteFailure(FileWriteResult{false, kProjectWriteErrorText, d.project.projectPath, reason});
+    ReportedWrite(FileWriteResult{false, kProjectWriteErrorText, d.project.projectPath, reason});
   if (CurrentSchemeFileWritable()) {
     const FileWriteResult scheme = WriteSchemeFile(d.project, d.scheme, d.outputText);
-    if (!scheme.ok) ReportFileWriteFailure(scheme);
+    ReportedWrite(scheme);
   }
   ShowOutputText();
   const FileWriteResult output = WriteOutputScript(d.project.outputPath, d.outputText);
-  if (!output.ok) ReportFileWriteFailure(output);
+  ReportedWrite(output);
 }

@@ -1,6 +1,7 @@
 #include "editor/document/scheme_tree.h"
 
 #include "editor/document/menu_tree.h"
+#include "editor/frame/frame_state.h"
 
 HTREEITEM FillSchemeTree(HWND tree, const std::vector<SchemeListEntry>& schemes) {
   const TreeRedrawOff quiet(tree);
@@ -19,4 +20,20 @@ HTREEITEM FindSchemeNode(HWND tree, std::uint32_t number) {
     if (static_cast<std::uint32_t>(TreeItemValue(tree, item)) == number) return item;
   }
   return nullptr;
+}
+
+void SelectSchemeNodeQuietly(HTREEITEM item) {
+  FrameState& f = Frame();
+  const std::uint32_t guard = f.schemeSelectGuard;
+  f.schemeSelectGuard = 1;
+  SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+  f.schemeSelectGuard = guard;
+}
+
+void DeleteAllTreeNodesQuietly(HWND tree) {
+  FrameState& f = Frame();
+  const std::uint32_t guard = f.schemeSelectGuard;
+  f.schemeSelectGuard = 1;
+  SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+  f.schemeSelectGuard = guard;
 }

@@ -16,3 +16,10 @@ HTREEITEM FillSchemeTree(HWND tree, const std::vector<SchemeListEntry>& schemes)
 
 // The node of the scheme with this number; nullptr when there is none.
 HTREEITEM FindSchemeNode(HWND tree, std::uint32_t number);
+
+// Selects a node of the Schemes tree (nullptr: none) without the frame
+// reacting to it.
+void SelectSchemeNodeQuietly(HTREEITEM item);
+// Deletes every node of a tree without the frame reacting to the selection
+// going away.
+void DeleteAllTreeNodesQuietly(HWND tree);

@@ -1,11 +1,12 @@
 // UpdateCommandStates reads the facts from the controls and applies what
 // DecideCommandStates makes of them to the menu and the main toolbar.
+#include "editor/frame/command_states.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
 #include "editor/core/command_states.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 
 namespace {
 
@@ -52,4 +53,16 @@ void SetViewCheck(bool shown, int viewCommand) {
   const FrameState& f = Frame();
   CheckMenuItem(f.hMenu, static_cast<UINT>(viewCommand), MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
   SendMessageA(f.hwndToolbar, TB_CHECKBUTTON, viewCommand, MAKELONG(shown ? TRUE : FALSE, 0));
+}
+
+void EnableSchemeCommands() {
+  const HMENU menu = Frame().hMenu;
+  EnableMenuItem(menu, IDM_ADD_SCHEME, MF_BYCOMMAND | MF_ENABLED);
+  EnableMenuItem(menu, IDM_CHANGE_SCHEME_BITMAP, MF_BYCOMMAND | MF_ENABLED);
+  UpdateRemoveSchemeState();
+}
+
+void UpdateRemoveSchemeState() {
+  const bool several = Document().project.schemes.size() > 1;
+  EnableMenuItem(Frame().hMenu, IDM_REMOVE_SCHEME, MF_BYCOMMAND | (several ? MF_ENABLED : MF_GRAYED));
 }

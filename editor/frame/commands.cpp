@@ -1,5 +1,7 @@
 // The frame's commands: menu bar, main toolbar, accelerators and the image
 // picks of the Bitmaps toolbar all arrive here by command id.
+#include "editor/frame/commands.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
@@ -8,13 +10,25 @@
 #include <string>
 
 #include "base/ini_profile.h"
-#include "editor/frame/messages.h"
-#include "editor/frame/frame_state.h"
-#include "editor/frame/shell_library.h"
-#include "editor/document/project_operations.h"
-#include "editor/panes/settings_operations.h"
-#include "editor/frame/shell.h"
+#include "editor/app/settings_file.h"
+#include "editor/dialogs/about_dialog.h"
+#include "editor/dialogs/dialog_support.h"
+#include "editor/dialogs/new_project_dialog.h"
+#include "editor/dialogs/options_dialog.h"
+#include "editor/dialogs/scheme_dialog.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/dialogs/warning_dialog.h"
+#include "editor/document/apply_scheme.h"
+#include "editor/document/project_open.h"
+#include "editor/document/save_project.h"
+#include "editor/document/scheme_removal.h"
+#include "editor/frame/command_states.h"
+#include "editor/frame/frame_state.h"
+#include "editor/frame/messages.h"
+#include "editor/frame/shell_library.h"
+#include "editor/panes/preview_pane.h"
+#include "editor/panes/settings_pane.h"
+#include "editor/panes/strip_pick.h"
 #include "panelry.h"
 
 namespace {
@@ -54,14 +68,9 @@ void OnRemoveAllBitmaps() {
 
 void OnResetColors() {
   if (!RunWarningGate(IDS_WARN_RESET_COLORS)) return;
-  FrameState& f = Frame();
   SetDefaultColors(Document().scheme.current.colors);
   BuildColorSwatches();
-  // The strip is loaded again with the new mask colour; its buttons stay.
-  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
-  LoadBitmapStrip();
-  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
-  RedrawWindow(f.hwndBitmaps, nullptr, nullptr, RDW_INVALIDATE);
+  ReloadBitmapStrip();
   Document().project.modified = true;
   RebuildPreview();
   UpdateCommandStates();
@@ -101,31 +110,7 @@ void OnImagePick(int id) {
 
 }  // namespace
 
-bool ChooseFileToOpen(HWND owner, const char* filter, const char* title, char* path, DWORD extraFlags) {
-  path[0] = '\0';
-  char folder[MAX_PATH] = "";
-  GetCurrentDirectoryA(sizeof folder, folder);
-  OPENFILENAMEA ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner;
-  ofn.lpstrFilter = filter;
-  ofn.nFilterIndex = 1;
-  ofn.lpstrFile = path;
-  ofn.nMaxFile = MAX_PATH;
-  ofn.lpstrInitialDir = folder;
-  ofn.lpstrTitle = title;
-  ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | extraFlags;
-  return Ui().ChooseOpenFile(&ofn);
-}
 
-bool RunWarningGate(int stringId) {
-  FrameState& f = Frame();
-  const std::string key = std::to_string(stringId);
-  if (ini::ReadInt(f.iniPath, "WarnShow", key, 1) == 0) return true;
-  f.warnResult = kWarnNo;
-  Ui().RunDialog(f.hwndFrame, IDD_WARNING, WarningDlgProc, stringId);
-  return f.warnResult == kWarnYes;
-}
 
 void ToggleView(HWND dock, int viewCommand) {
   const bool shown = GetMenuState(Frame().hMenu, static_cast<UINT>(viewCommand), MF_BYCOMMAND) & MF_CHECKED;

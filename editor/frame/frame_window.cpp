@@ -1,5 +1,7 @@
 // The frame's window procedure: creation, notifications from the panes,
 // dropped files, closing and destruction. Commands are in commands.cpp.
+#include "editor/frame/frame_window.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -7,22 +9,27 @@
 #include <cstring>
 
 #include "bvrun.h"
-#include "editor/frame/messages.h"
-#include "editor/frame/frame_state.h"
-#include "editor/document/project_operations.h"
-#include "editor/panes/settings_operations.h"
-#include "editor/frame/shell.h"
-#include "editor/frame/shell_library.h"
+#include "editor/app/settings_file.h"
+#include "editor/core/save_question.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/document/apply_scheme.h"
+#include "editor/document/project_open.h"
+#include "editor/document/save_project.h"
+#include "editor/frame/command_states.h"
+#include "editor/frame/commands.h"
+#include "editor/frame/frame_state.h"
+#include "editor/frame/mdi_client.h"
+#include "editor/frame/messages.h"
+#include "editor/frame/pane_creation.h"
+#include "editor/frame/resources.h"
+#include "editor/frame/shell_library.h"
+#include "editor/panes/preview_pane.h"
+#include "editor/panes/settings_pane.h"
+#include "editor/panes/strip_pick.h"
 #include "panelry.h"
 
 namespace {
 
-constexpr const char* kSaveQuestion = "The project file has been changed.\n\rDo you want to save the changes?";
-
-HBITMAP LoadProgramBitmap(int id) {
-  return static_cast<HBITMAP>(LoadImageA(Frame().hInstance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0));
-}
 
 void OnCreate(HWND hwnd) {
   FrameState& f = Frame();
@@ -91,19 +98,19 @@ LRESULT OnSchemesTreeNotify(const NMHDR* header) {
   Project& project = Document().project;
   const auto* tv = reinterpret_cast<const NMTREEVIEWA*>(header);
   if (project.modified) {
-    switch (AskUser(f.hwndFrame, kSaveQuestion, "Brisvel", MB_YESNOCANCEL | MB_ICONQUESTION)) {
-      case IDYES:
+    switch (AskSaveQuestion()) {
+      case SaveAnswer::kYes:
         // A failed save keeps the previous scheme loaded while the tree shows the new one.
         if (!SaveProject()) return 0;
         break;
-      case IDCANCEL:
+      case SaveAnswer::kCancel:
         project.modified = false;
         f.schemeSelectGuard = 1;
         SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(tv->itemOld.hItem));
         f.schemeSelectGuard = 0;
         project.modified = true;
         return 0;
-      default:  // No: the changes are dropped
+      case SaveAnswer::kNo:  // the changes are dropped
         if (tv->itemNew.lParam == 0) ApplyScheme(static_cast<std::uint32_t>(tv->itemOld.lParam));
         project.modified = false;
         UpdateCommandStates();
@@ -136,17 +143,7 @@ LRESULT OnNotify(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnClose(HWND hwnd) {
   const FrameState& f = Frame();
-  if (Document().project.modified) {
-    switch (AskUser(f.hwndFrame, kSaveQuestion, "Brisvel", MB_YESNOCANCEL | MB_ICONQUESTION)) {
-      case IDYES:
-        if (!SaveProject()) return 0;
-        break;
-      case IDCANCEL:
-        return 0;
-      default:
-        break;
-    }
-  }
+  if (!GoesOn(AskToSaveProject())) return 0;
   return DefFrameProcA(hwnd, f.hwndMdiClient, WM_CLOSE, 0, 0);
 }
 

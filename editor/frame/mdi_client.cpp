@@ -1,27 +1,12 @@
 // The MDI client, the frame's empty central area painted in the client colour,
 // and the frame's fonts.
+#include "editor/frame/mdi_client.h"
+
 #include <windows.h>
 
 #include "base/win32/gdi_handles.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
-
-namespace {
-
-std::uint32_t PlatformSystemColor(std::uint32_t index) {
-  // GetSysColor takes an int; an index far beyond the table is simply black.
-  return index < 256 ? GetSysColor(static_cast<int>(index)) : 0;
-}
-
-}  // namespace
-
-COLORREF ResolveOnScreen(std::uint32_t colorValue) { return ResolveColor(colorValue, PlatformSystemColor); }
-
-void LoadStringText(int id, char* buffer, int size) {
-  if (size <= 0) return;
-  buffer[0] = '\0';
-  LoadStringA(Frame().hInstance, static_cast<UINT>(id), buffer, size);
-}
+#include "editor/frame/resources.h"
 
 LRESULT CALLBACK MdiClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
   const FrameState& f = Frame();

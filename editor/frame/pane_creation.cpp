@@ -1,12 +1,15 @@
 // The eight panes of the frame, each in a dock window: main toolbar, status
 // bar, Output, Settings, Schemes, Menu Items, Bitmaps and Preview. They are
 // made in Panelry's docking order; the captioned ones start hidden.
+#include "editor/frame/pane_creation.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
 #include "editor/frame/frame_state.h"
-#include "editor/panes/settings_operations.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/pane_subclass.h"
+#include "editor/frame/resources.h"
+#include "editor/panes/settings_pane.h"
 #include "panelry.h"
 
 namespace {

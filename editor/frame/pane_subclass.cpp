@@ -1,15 +1,17 @@
 // The subclass procedures of the Schemes tree, the Menu Items tree and the
 // Preview list: the Schemes context menu and Delete key, and the drag cursor
 // over the two drop targets while a strip image is picked.
+#include "editor/frame/pane_subclass.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <windowsx.h>
 
 #include <cstring>
 
-#include "editor/frame/messages.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/messages.h"
+#include "editor/panes/strip_pick.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "editor/panes/color_swatches.h"
 
 #include "base/win32/gdi_handles.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/resources.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "base/win32/gdi_handles.h"
 #include "editor/core/preview_layout.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/resources.h"
 #include "editor/panes/strip_pixels.h"
 
 namespace {

@@ -9,15 +9,18 @@
 
 #include <exception>
 
-#include "editor/panes/color_swatches.h"
 #include "editor/core/color_choice.h"
-#include "editor/panes/fill_images.h"
+#include "editor/dialogs/dialog_support.h"
+#include "editor/dialogs/ui_seam.h"
+#include "editor/document/apply_scheme.h"
+#include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
+#include "editor/frame/pane_creation.h"
+#include "editor/frame/resources.h"
+#include "editor/panes/color_swatches.h"
+#include "editor/panes/fill_images.h"
 #include "editor/panes/pattern_bitmap.h"
 #include "editor/panes/preview_pane.h"
-#include "editor/document/project_operations.h"
-#include "editor/frame/shell.h"
-#include "editor/dialogs/ui_seam.h"
 
 namespace {
 
@@ -37,8 +40,6 @@ bool IsSecondColor(int index) {
 }
 
 Scheme& CurrentScheme() { return Document().scheme.current; }
-
-std::uint32_t PlatformSystemColor(std::uint32_t index) { return ResolveOnScreen(kSystemColorBase + index); }
 
 void DeleteAllButtons(HWND toolbar) {
   if (!toolbar) return;
@@ -65,9 +66,6 @@ TBBUTTON LabelledButton(int image, int id, BYTE state, BYTE style, const char* l
   return b;
 }
 
-HBITMAP LoadProgramBitmap(int id) {
-  return static_cast<HBITMAP>(LoadImageA(Frame().hInstance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0));
-}
 
 // After every change of the scheme: the preview, the modified flag, the commands.
 void SchemeChanged() {
@@ -82,15 +80,6 @@ void ShowSelectedPage(HWND hwnd) {
   SendMessageA(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
 }
 
-// The strip is loaded again with the new mask colour; the Bitmaps pane keeps
-// its buttons and shows the re-masked images.
-void ReloadStripForMask() {
-  FrameState& f = Frame();
-  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
-  LoadBitmapStrip();
-  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
-  RedrawWindow(f.hwndBitmaps, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
-}
 
 void OnColorButton(HWND hwnd, int id) {
   const int index = id - IDC_COLOR_FIRST;
@@ -100,9 +89,9 @@ void OnColorButton(HWND hwnd, int id) {
   COLORRESULT result{};
   if (!Ui().PickColor(hwnd, ResolveOnScreen(color), &result, title, GetColorSysIndex(color))) return;
   const ColorChoice choice{result.fSystem != 0, result.nSysIndex, result.rgbColor};
-  if (!ColorChoiceChanges(color, choice, &PlatformSystemColor)) return;
+  if (!ColorChoiceChanges(color, choice, &SystemColorOnScreen)) return;
   color = ColorValueOf(choice);
-  if (index == 0) ReloadStripForMask();
+  if (index == 0) ReloadBitmapStrip();
   BuildColorSwatches();
   SchemeChanged();
 }

@@ -1,11 +1,12 @@
 // Picking strip images on the Bitmaps toolbar: its strip buttons, which one is
 // picked, the drag cursor that shows it and the end of a pick.
+#include "editor/panes/strip_pick.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
 #include "base/win32/gdi_handles.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 
 void AddStripButtons() {
   FrameState& f = Frame();
@@ -63,4 +64,17 @@ void ReleasePickedImage(HWND control, HCURSOR savedCursor) {
   SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
   SendMessageA(f.hwndFrame, WM_COMMAND, IDC_NO_IMAGE, reinterpret_cast<LPARAM>(f.hwndBitmaps));
   SetClassLongA(control, GCL_HCURSOR, reinterpret_cast<LONG>(savedCursor));
+}
+
+void EndPick() {
+  FrameState& f = Frame();
+  f.keepPick = 0;
+  if (!f.dragCursor) return;
+  // The class cursor may still be the drag cursor, which is about to go.
+  for (SubclassedControl* control : {&f.itemsTree, &f.previewList}) {
+    if (control->hwnd && control->savedCursor)
+      SetClassLongA(control->hwnd, GCL_HCURSOR, reinterpret_cast<LONG>(control->savedCursor));
+    control->trackingLeave = false;
+  }
+  f.dragCursor.Reset();
 }

@@ -3,8 +3,10 @@
 #include <commctrl.h>
 
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 #include "panelry.h"
+#include "editor/app/startup.h"
+#include "editor/dialogs/ui_seam.h"
+#include "editor/frame/command_states.h"
 
 namespace editor_test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/app/file_association.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "base/ini_profile.h"
+#include "editor/app/settings_file.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 #include "editor_fixture.h"
 #include "panelry.h"
 

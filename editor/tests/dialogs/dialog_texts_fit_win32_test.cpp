@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/dialogs/about_dialog.h"
+#include "editor/dialogs/warning_dialog.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;

@@ -13,8 +13,7 @@
 
 #include "base/win32/gdi_handles.h"
 #include "editor/frame/frame_state.h"
-#include "editor/panes/settings_operations.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/resources.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;

@@ -10,9 +10,9 @@
 
 #include "base/win32/bitmap_file.h"
 #include "base/win32/gdi_handles.h"
+#include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
 #include "editor/res/resource_ids.h"
-#include "editor/frame/shell.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
 

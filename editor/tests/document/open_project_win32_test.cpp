@@ -10,10 +10,10 @@
 
 #include <cstring>
 
+#include "editor/document/project_open.h"
+#include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
-#include "editor/document/project_operations.h"
 #include "editor/res/resource_ids.h"
-#include "editor/frame/shell.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
 

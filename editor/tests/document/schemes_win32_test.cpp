@@ -7,8 +7,8 @@
 
 #include <functional>
 
+#include "editor/document/project_open.h"
 #include "editor/frame/frame_state.h"
-#include "editor/document/project_operations.h"
 #include "editor/res/resource_ids.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"

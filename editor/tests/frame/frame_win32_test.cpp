@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "base/ini_profile.h"
+#include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 #include "editor_fixture.h"
 #include "panelry.h"
 #include "scheme/scheme_file.h"

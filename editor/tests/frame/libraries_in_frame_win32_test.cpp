@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "base/win32/bitmap_file.h"
+#include "editor/app/startup.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 #include "editor_fixture.h"
 #include "panelry.h"
 

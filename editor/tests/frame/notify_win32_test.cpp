@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;

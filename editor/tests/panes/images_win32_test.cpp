@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "base/win32/gdi_handles.h"
+#include "editor/document/apply_scheme.h"
+#include "editor/document/project_open.h"
+#include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
-#include "editor/document/project_operations.h"
 #include "editor/res/resource_ids.h"
-#include "editor/frame/shell.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
 

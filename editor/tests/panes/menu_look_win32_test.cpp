@@ -9,7 +9,6 @@
 
 #include "base/win32/bitmap_file.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;

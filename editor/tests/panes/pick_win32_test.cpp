@@ -9,9 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "base/win32/gdi_handles.h"
-#include "editor/frame/messages.h"
+#include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/messages.h"
+#include "editor/panes/strip_pick.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;

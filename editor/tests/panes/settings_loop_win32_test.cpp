@@ -13,9 +13,8 @@
 
 #include "base/win32/bitmap_file.h"
 #include "base/win32/gdi_handles.h"
+#include "editor/document/project_open.h"
 #include "editor/frame/frame_state.h"
-#include "editor/document/project_operations.h"
-#include "editor/frame/shell.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
 

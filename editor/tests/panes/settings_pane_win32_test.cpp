@@ -12,11 +12,14 @@
 #include <string>
 
 #include "base/win32/gdi_handles.h"
-#include "editor/panes/fill_images.h"
+#include "editor/dialogs/ui_seam.h"
+#include "editor/document/apply_scheme.h"
 #include "editor/frame/frame_state.h"
-#include "editor/document/project_operations.h"
-#include "editor/panes/settings_operations.h"
-#include "editor/frame/shell.h"
+#include "editor/frame/resources.h"
+#include "editor/panes/fill_images.h"
+#include "editor/panes/preview_pane.h"
+#include "editor/panes/settings_pane.h"
+#include "editor/panes/strip_pick.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;
