@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
 #include "base/ini_profile.h"
+#include "base/numbers.h"
 #include "editor/core/settings_paths.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
@@ -92,4 +94,15 @@ int LoadWindowLayout() {
     ++applied;
   }
   return applied;
+}
+
+bool WarningShown(int stringId) { return ini::ReadInt(Frame().iniPath, "WarnShow", std::to_string(stringId), 1) != 0; }
+
+void TurnWarningOff(int stringId) { ini::WriteString(Frame().iniPath, "WarnShow", std::to_string(stringId), "0"); }
+
+void SaveAreaColors() {
+  const FrameState& f = Frame();
+  // Signed decimal text: a value with the top bit set reads back the same.
+  ini::WriteString(f.iniPath, "Colors", "Client", IntToDecimal(static_cast<std::int32_t>(f.clientColor)));
+  ini::WriteString(f.iniPath, "Colors", "Preview", IntToDecimal(static_cast<std::int32_t>(f.previewColor)));
 }

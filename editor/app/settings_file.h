@@ -8,3 +8,11 @@ void BuildHelpPath();
 void ReadAreaColors();
 void SaveWindowLayout();
 int LoadWindowLayout();
+
+// The warning with this string id is asked (the user did not turn it off),
+// and turning it off for good.
+bool WarningShown(int stringId);
+void TurnWarningOff(int stringId);
+
+// The frame's two area colours, written at once.
+void SaveAreaColors();

@@ -14,13 +14,10 @@
 #include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/file_exists.h"
 #include "editor/dialogs/ui_seam.h"
-#include "editor/document/file_writes.h"
-#include "editor/document/project_open.h"
-#include "editor/document/save_project.h"
+#include "editor/document/new_project.h"
 #include "editor/frame/frame_state.h"
 #include "editor/res/resource_ids.h"
 #include "rcscript/script_load.h"
-#include "scheme/output_script.h"
 
 namespace {
 
@@ -49,7 +46,6 @@ void OnBrowseFile(HWND dialog, int field, const char* filter, const char* title)
 }
 
 void OnOk(HWND dialog) {
-  DocumentState& d = Document();
   const NewProjectFields fields = Fields(dialog);
   if (!HasMenuItems(fields.script)) {
     AskUser(dialog, kNoMenusInScriptText, kBrisvelCaption, MB_OK | MB_ICONWARNING);
@@ -65,33 +61,9 @@ void OnOk(HWND dialog) {
                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
     return;
 
-  switch (AskToSaveProject()) {
-    case SaveQuestionOutcome::kStop:
-      return;
-    case SaveQuestionOutcome::kNotSaved:
-      d.project.modified = false;  // the open project's changes are dropped
-      break;
-    default:
-      break;
-  }
-
-  // The files are made aside, so that a failure leaves the open project as it is.
-  Project created;
-  SchemeState scratch;
-  const FileWriteResult result =
-      CreateProject(paths.projectFile, paths.folder, fields.name, fields.script, fields.strip, created, scratch);
-  if (!result.ok) {
-    ReportedWrite(result);
-    return;
-  }
-
+  if (!ReadyForNewProject() || !CreateNewProjectFiles(paths, fields)) return;
   EndDialog(dialog, IDOK);
-  OpenProject(paths.projectFile);
-  if (d.project.projectPath == paths.projectFile) {
-    const FileWriteResult written = WriteOutputScript(d.project.outputPath, d.outputText);
-    ReportedWrite(written);
-    d.project.modified = false;
-  }
+  OpenNewProject(paths);
 }
 
 INT_PTR HandleNewProjectMessage(HWND dialog, UINT msg, WPARAM wParam) {

@@ -8,8 +8,7 @@
 
 #include <exception>
 
-#include "base/ini_profile.h"
-#include "base/numbers.h"
+#include "editor/app/settings_file.h"
 #include "editor/core/color_choice.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/frame/frame_state.h"
@@ -72,9 +71,7 @@ void ApplyAreaColors() {
     ShowWindow(preview, SW_SHOW);
   }
   if (f.hwndMdiClient) InvalidateRect(f.hwndMdiClient, nullptr, TRUE);
-  // Signed decimal text: a value with the top bit set reads back the same.
-  ini::WriteString(f.iniPath, "Colors", "Client", IntToDecimal(static_cast<std::int32_t>(f.clientColor)));
-  ini::WriteString(f.iniPath, "Colors", "Preview", IntToDecimal(static_cast<std::int32_t>(f.previewColor)));
+  SaveAreaColors();
 }
 
 void OnDoubleClick(HWND dialog) {

@@ -8,8 +8,6 @@
 
 #include <string>
 
-#include "base/ini_profile.h"
-#include "base/numbers.h"
 #include "editor/core/save_question.h"
 #include "editor/core/scheme_dialog_checks.h"
 #include "editor/core/scheme_file_names.h"
@@ -17,14 +15,9 @@
 #include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/file_exists.h"
 #include "editor/dialogs/ui_seam.h"
-#include "editor/document/file_writes.h"
-#include "editor/document/save_project.h"
-#include "editor/document/scheme_tree.h"
-#include "editor/frame/command_states.h"
+#include "editor/document/scheme_changes.h"
 #include "editor/frame/frame_state.h"
-#include "editor/panes/text_panes.h"
 #include "editor/res/resource_ids.h"
-#include "scheme/output_script.h"
 
 namespace {
 
@@ -67,64 +60,18 @@ void ShowError(const char* text, UINT icon) {
   AskUser(Frame().hwndFrame, text, kBrisvelCaption, MB_OK | icon);
 }
 
+
+
 void ChangeSchemeBitmap(HWND dialog, const std::string& bitmap) {
-  FrameState& f = Frame();
-  DocumentState& d = Document();
-  const std::optional<std::string> stored = SchemePathOfNumber(d.project.schemes, d.project.currentNumber);
-  if (!stored) return;
-  const std::string file = ResolveSchemePath(d.project.projectFolder, *stored);
-  std::string reason;
-  if (!ini::WriteString(file, "Data", "Bitmaps", bitmap, &reason)) {
-    ReportedWrite(FileWriteResult{false, kSchemeWriteErrorText, file, reason});
-    return;
-  }
-  d.scheme.current.bitmapPath = bitmap;
-  // Selecting the scheme's node anew makes the frame apply the scheme again,
-  // which reads the file and loads the new strip.
-  const HTREEITEM selected = TreeView_GetSelection(f.schemesTree.hwnd);
+  if (!StoreCurrentSchemeBitmap(bitmap)) return;
   EndDialog(dialog, IDOK);
-  SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, 0);
-  SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
+  ReapplyCurrentScheme();
 }
 
-void AddScheme(HWND dialog, SchemeDialogMode mode, const std::string& schemePath, std::string bitmap) {
-  FrameState& f = Frame();
-  DocumentState& d = Document();
-  if (!GoesOn(AskToSaveProject())) return;
-  if (mode == SchemeDialogMode::kNew && !WriteFileSafely(schemePath, "")) {
-    AskUser(f.hwndFrame, kCreateSchemeErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
-    return;
-  }
-
-  const std::uint32_t number = LastSchemeNumber(d.project.schemes) + 1;
-  const std::string stored = StoredSchemePath(d.project.projectFolder, schemePath);
-  d.project.schemes.push_back(SchemeListEntry{number, stored});
-  d.project.currentNumber = number;
-  d.project.currentSchemePath = stored;
-  d.scheme.current.items.clear();
-  SetDefaultScheme(d.scheme.current);
-  if (mode == SchemeDialogMode::kAddExisting) bitmap = ini::ReadString(schemePath, "Data", "Bitmaps", "");
-  d.scheme.current.bitmapPath = bitmap;
-
-  if (mode == SchemeDialogMode::kNew) {
-    const FileWriteResult written = WriteSchemeFile(d.project, d.scheme, d.outputText);
-    ReportedWrite(written);
-  } else {
-    std::string reason;
-    const std::string key = IntToDecimal(static_cast<std::int32_t>(number));
-    if (!ini::WriteString(d.project.projectPath, "Schemes", key, stored, &reason))
-      ReportedWrite(FileWriteResult{false, kProjectWriteErrorText, d.project.projectPath, reason});
-    RegenerateOutput(d.project, d.scheme, d.outputText);
-  }
-  ShowOutputText();
-
+void AddScheme(HWND dialog, SchemeDialogMode mode, const std::string& schemePath, const std::string& bitmap) {
+  if (!AddSchemeToProject(mode, schemePath, bitmap)) return;
   EndDialog(dialog, IDOK);
-  DeleteAllTreeNodesQuietly(f.schemesTree.hwnd);
-  const HTREEITEM added = FillSchemeTree(f.schemesTree.hwnd, d.project.schemes);
-  SendMessageA(f.schemesTree.hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added));
-  const FileWriteResult output = WriteOutputScript(d.project.outputPath, d.outputText);
-  ReportedWrite(output);
-  UpdateRemoveSchemeState();
+  ShowAddedScheme();
 }
 
 void OnOk(HWND dialog) {

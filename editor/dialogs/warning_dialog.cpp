@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "base/ini_profile.h"
+#include "editor/app/settings_file.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
@@ -31,7 +31,7 @@ void OnDontShowAgain(HWND dlg) {
   if (SendDlgItemMessageA(dlg, IDC_WARNING_DONT_SHOW, BM_GETCHECK, 0, 0) != BST_CHECKED) return;
   const auto id = reinterpret_cast<INT_PTR>(GetPropA(dlg, kStringIdProperty));
   if (id != IDS_WARN_REMOVE_ALL_BITMAPS && id != IDS_WARN_RESTORE_DEFAULTS && id != IDS_WARN_RESET_COLORS) return;
-  ini::WriteString(Frame().iniPath, "WarnShow", std::to_string(id), "0");
+  TurnWarningOff(static_cast<int>(id));
 }
 
 }  // namespace
@@ -68,8 +68,7 @@ INT_PTR CALLBACK WarningDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam
 
 bool RunWarningGate(int stringId) {
   FrameState& f = Frame();
-  const std::string key = std::to_string(stringId);
-  if (ini::ReadInt(f.iniPath, "WarnShow", key, 1) == 0) return true;
+  if (!WarningShown(stringId)) return true;
   f.warnResult = kWarnNo;
   Ui().RunDialog(f.hwndFrame, IDD_WARNING, WarningDlgProc, stringId);
   return f.warnResult == kWarnYes;

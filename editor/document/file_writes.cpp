@@ -2,11 +2,19 @@
 
 #include <windows.h>
 
-#include <string>
-
+#include "base/ini_profile.h"
+#include "base/numbers.h"
+#include "editor/core/save_question.h"
+#include "editor/core/scheme_dialog_checks.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/frame/frame_state.h"
-#include "editor/core/save_question.h"
+#include "scheme/scheme_file.h"
+
+namespace {
+
+std::string KeyOfNumber(std::uint32_t number) { return IntToDecimal(static_cast<std::int32_t>(number)); }
+
+}  // namespace
 
 bool ReportedWrite(const FileWriteResult& result) {
   if (result.ok) return true;
@@ -15,4 +23,30 @@ bool ReportedWrite(const FileWriteResult& result) {
   if (!result.reason.empty()) text += "\n" + result.reason;
   AskUser(Frame().hwndFrame, text.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
   return false;
+}
+
+FileWriteResult WriteSchemeBitmapKey(const std::string& schemeFile, const std::string& bitmap) {
+  std::string reason;
+  if (ini::WriteString(schemeFile, "Data", "Bitmaps", bitmap, &reason)) return {};
+  return FileWriteResult{false, kSchemeWriteErrorText, schemeFile, reason};
+}
+
+FileWriteResult WriteProjectSchemeKey(const Project& project, std::uint32_t number, const std::string& stored) {
+  std::string reason;
+  if (ini::WriteString(project.projectPath, "Schemes", KeyOfNumber(number), stored, &reason))
+    return {};
+  return FileWriteResult{false, kProjectWriteErrorText, project.projectPath, reason};
+}
+
+FileWriteResult DeleteProjectSchemeKey(const Project& project, std::uint32_t number) {
+  std::string reason;
+  if (ini::DeleteKey(project.projectPath, "Schemes", KeyOfNumber(number), &reason))
+    return {};
+  return FileWriteResult{false, kProjectWriteErrorText, project.projectPath, reason};
+}
+
+FileWriteResult CreateEmptySchemeFile(const std::string& path) {
+  // Told without the file's name, as the scheme dialog always said it.
+  if (WriteFileSafely(path, "")) return {};
+  return FileWriteResult{false, kCreateSchemeErrorText, "", ""};
 }

@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "base/ini_profile.h"
-#include "base/numbers.h"
 #include "editor/core/scheme_list.h"
 #include "editor/document/file_writes.h"
 #include "editor/document/save_project.h"
@@ -40,14 +38,8 @@ void RemoveCurrentScheme() {
   ShowOutputText();
   UpdateRemoveSchemeState();
 
-  std::string reason;
-  if (!ini::DeleteKey(d.project.projectPath, "Schemes", IntToDecimal(static_cast<std::int32_t>(removed)), &reason))
-    ReportedWrite(FileWriteResult{false, kProjectWriteErrorText, d.project.projectPath, reason});
-  if (CurrentSchemeFileWritable()) {
-    const FileWriteResult scheme = WriteSchemeFile(d.project, d.scheme, d.outputText);
-    ReportedWrite(scheme);
-  }
+  ReportedWrite(DeleteProjectSchemeKey(d.project, removed));
+  if (CurrentSchemeFileWritable()) ReportedWrite(WriteSchemeFile(d.project, d.scheme, d.outputText));
   ShowOutputText();
-  const FileWriteResult output = WriteOutputScript(d.project.outputPath, d.outputText);
-  ReportedWrite(output);
+  ReportedWrite(WriteOutputScript(d.project.outputPath, d.outputText));
 }

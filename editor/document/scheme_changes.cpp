@@ -1,0 +1,67 @@
+#include "editor/document/scheme_changes.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "base/ini_profile.h"
+#include "editor/core/scheme_file_names.h"
+#include "editor/core/scheme_list.h"
+#include "editor/document/file_writes.h"
+#include "editor/document/save_project.h"
+#include "editor/document/scheme_tree.h"
+#include "editor/frame/command_states.h"
+#include "editor/frame/frame_state.h"
+#include "editor/panes/text_panes.h"
+#include "scheme/output_script.h"
+
+bool StoreCurrentSchemeBitmap(const std::string& bitmap) {
+  DocumentState& d = Document();
+  const std::optional<std::string> stored = SchemePathOfNumber(d.project.schemes, d.project.currentNumber);
+  if (!stored) return false;
+  const std::string file = ResolveSchemePath(d.project.projectFolder, *stored);
+  if (!ReportedWrite(WriteSchemeBitmapKey(file, bitmap))) return false;
+  d.scheme.current.bitmapPath = bitmap;
+  return true;
+}
+
+void ReapplyCurrentScheme() {
+  const HWND tree = Frame().schemesTree.hwnd;
+  const HTREEITEM selected = TreeView_GetSelection(tree);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, 0);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
+}
+
+bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, std::string bitmap) {
+  DocumentState& d = Document();
+  if (!GoesOn(AskToSaveProject())) return false;
+  if (mode == SchemeDialogMode::kNew && !ReportedWrite(CreateEmptySchemeFile(schemePath))) return false;
+
+  const std::uint32_t number = LastSchemeNumber(d.project.schemes) + 1;
+  const std::string stored = StoredSchemePath(d.project.projectFolder, schemePath);
+  d.project.schemes.push_back(SchemeListEntry{number, stored});
+  d.project.currentNumber = number;
+  d.project.currentSchemePath = stored;
+  d.scheme.current.items.clear();
+  SetDefaultScheme(d.scheme.current);
+  if (mode == SchemeDialogMode::kAddExisting) bitmap = ini::ReadString(schemePath, "Data", "Bitmaps", "");
+  d.scheme.current.bitmapPath = bitmap;
+
+  if (mode == SchemeDialogMode::kNew) {
+    ReportedWrite(WriteSchemeFile(d.project, d.scheme, d.outputText));
+  } else {
+    ReportedWrite(WriteProjectSchemeKey(d.project, number, stored));
+    RegenerateOutput(d.project, d.scheme, d.outputText);
+  }
+  ShowOutputText();
+  return true;
+}
+
+void ShowAddedScheme() {
+  const HWND tree = Frame().schemesTree.hwnd;
+  DocumentState& d = Document();
+  DeleteAllTreeNodesQuietly(tree);
+  const HTREEITEM added = FillSchemeTree(tree, d.project.schemes);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added));
+  ReportedWrite(WriteOutputScript(d.project.outputPath, d.outputText));
+  UpdateRemoveSchemeState();
+}
