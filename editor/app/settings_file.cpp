@@ -16,6 +16,8 @@
 
 namespace {
 
+AppSettings g_settings;
+
 std::string ProgramPath() {
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, sizeof path);
@@ -46,20 +48,21 @@ const PaneKey kLoadOrder[] = {
 // The settings file as it is now; a file that cannot be read gives every default.
 IniDocument ReadSettings() {
   IniDocument document;
-  if (!LoadIniFile(Frame().iniPath, &document)) document = IniDocument();
+  if (!LoadIniFile(g_settings.iniPath, &document)) document = IniDocument();
   return document;
 }
 
 }  // namespace
 
-void BuildIniPath() { Frame().iniPath = FileBesideProgram(ProgramPath(), kSettingsFileName); }
-void BuildHelpPath() { Frame().helpPath = FileBesideProgram(ProgramPath(), kHelpFileName); }
+AppSettings& EditorSettings() { return g_settings; }
+
+void BuildIniPath() { g_settings.iniPath = FileBesideProgram(ProgramPath(), kSettingsFileName); }
+void BuildHelpPath() { g_settings.helpPath = FileBesideProgram(ProgramPath(), kHelpFileName); }
 
 void ReadAreaColors() {
-  FrameState& f = Frame();
   const IniDocument settings = ReadSettings();
-  f.clientColor = settings.ReadInt("Colors", "Client", kDefaultClientColor);
-  f.previewColor = settings.ReadInt("Colors", "Preview", kDefaultPreviewColor);
+  g_settings.clientColor = settings.ReadInt("Colors", "Client", kDefaultClientColor);
+  g_settings.previewColor = settings.ReadInt("Colors", "Preview", kDefaultPreviewColor);
 }
 
 void SaveWindowLayout() {
@@ -67,14 +70,14 @@ void SaveWindowLayout() {
   // One replacement of the file for all eight placements; the rest of the
   // file stays as it was.
   IniDocument settings;
-  if (!LoadIniFile(f.iniPath, &settings)) return;  // never overwrite what could not be read
+  if (!LoadIniFile(g_settings.iniPath, &settings)) return;  // never overwrite what could not be read
   for (const PaneKey& pane : kSaveOrder) {
     DOCKPLACEMENT placement{};
     SendMessageA(f.*pane.dock, DKM_GETPLACEMENT, 0, reinterpret_cast<LPARAM>(&placement));
     settings.WriteStruct("Windows", pane.key, &placement, sizeof placement);
   }
   // A settings file that cannot be written loses the layout without a word.
-  SaveIniFile(f.iniPath, settings);
+  SaveIniFile(g_settings.iniPath, settings);
 }
 
 int LoadWindowLayout() {
@@ -96,13 +99,12 @@ int LoadWindowLayout() {
   return applied;
 }
 
-bool WarningShown(int stringId) { return ini::ReadInt(Frame().iniPath, "WarnShow", std::to_string(stringId), 1) != 0; }
+bool WarningShown(int stringId) { return ini::ReadInt(g_settings.iniPath, "WarnShow", std::to_string(stringId), 1) != 0; }
 
-void TurnWarningOff(int stringId) { ini::WriteString(Frame().iniPath, "WarnShow", std::to_string(stringId), "0"); }
+void TurnWarningOff(int stringId) { ini::WriteString(g_settings.iniPath, "WarnShow", std::to_string(stringId), "0"); }
 
 void SaveAreaColors() {
-  const FrameState& f = Frame();
   // Signed decimal text: a value with the top bit set reads back the same.
-  ini::WriteString(f.iniPath, "Colors", "Client", IntToDecimal(static_cast<std::int32_t>(f.clientColor)));
-  ini::WriteString(f.iniPath, "Colors", "Preview", IntToDecimal(static_cast<std::int32_t>(f.previewColor)));
+  ini::WriteString(g_settings.iniPath, "Colors", "Client", IntToDecimal(static_cast<std::int32_t>(g_settings.clientColor)));
+  ini::WriteString(g_settings.iniPath, "Colors", "Preview", IntToDecimal(static_cast<std::int32_t>(g_settings.previewColor)));
 }

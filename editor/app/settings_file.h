@@ -3,6 +3,22 @@
 // Nothing else in the editor reads or writes it.
 #pragma once
 
+#include <string>
+
+#include "scheme/color_value.h"
+
+constexpr ColorValue kDefaultClientColor = 0xD2D2D2;   // light grey
+constexpr ColorValue kDefaultPreviewColor = 0x787878;  // dark grey
+
+struct AppSettings {
+  std::string iniPath;   // "Brisvel.ini" beside the program
+  std::string helpPath;  // "Brisvel.chm" beside the program
+  ColorValue clientColor = kDefaultClientColor;    // the MDI client's area
+  ColorValue previewColor = kDefaultPreviewColor;  // the Preview list's background
+};
+
+AppSettings& EditorSettings();
+
 void BuildIniPath();
 void BuildHelpPath();
 void ReadAreaColors();

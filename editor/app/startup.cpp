@@ -8,8 +8,10 @@
 #include "editor/app/file_association.h"
 #include "editor/app/settings_file.h"
 #include "editor/core/command_line.h"
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/frame_window.h"
+#include "editor/panes/strip_pick.h"
 
 void RunStartup(HINSTANCE instance, const char* commandLine) {
   FrameState& f = Frame();
@@ -29,7 +31,7 @@ void RunStartup(HINSTANCE instance, const char* commandLine) {
   BuildIniPath();
   BuildHelpPath();
   Document().project.schemes.clear();
-  f.dragImages.Reset();
+  Strip().dragImages.Reset();
 }
 
 void RegisterFrameClass() {

@@ -11,12 +11,15 @@
 #include <string>
 
 #include "base/win32/gdi_handles.h"
+#include "editor/app/settings_file.h"
 #include "editor/app/startup.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/panes/preview_draw.h"
 #include "editor/panes/preview_pane.h"
 #include "editor/panes/settings_pane.h"
+#include "editor/panes/strip_pick.h"
 #include "editor/panes/strip_pixels.h"
 
 namespace {
@@ -79,7 +82,7 @@ int main() {
   GetTempPathA(sizeof temp, temp);
   RunStartup(GetModuleHandleA(nullptr), "Brisvel.exe");
   FrameState& f = Frame();
-  f.iniPath = std::string(temp) + "preview_bench.ini";  // the layout saved at exit goes there
+  EditorSettings().iniPath = std::string(temp) + "preview_bench.ini";  // the layout saved at exit goes there
   RegisterFrameClass();
   CreateFrameWindow();
 
@@ -93,8 +96,8 @@ int main() {
       Fill(dc.get(), 16 * n, 16 * n + 5, RGB(255, 0, 255));
     }
   }
-  f.stripImages.Reset(ImageList_Create(16, 16, ILC_MASK | ILC_COLOR24, 0, 4));
-  ImageList_AddMasked(f.stripImages.get(), stripBitmap.get(), RGB(255, 0, 255));
+  Strip().stripImages.Reset(ImageList_Create(16, 16, ILC_MASK | ILC_COLOR24, 0, 4));
+  ImageList_AddMasked(Strip().stripImages.get(), stripBitmap.get(), RGB(255, 0, 255));
   // AddMasked blackened the magenta; the floor copies the strip as it now is.
   gdi::MemoryDC stripDC(screen.get());
   gdi::SelectedObject selectStrip(stripDC.get(), stripBitmap.get());
@@ -143,7 +146,7 @@ int main() {
   source.header = &scheme.header;
   source.colors = &scheme.colors;
   source.patternN = source.patternS = pattern.get();
-  source.strip = f.stripImages.get();
+  source.strip = Strip().stripImages.get();
   source.images = d.currentItem.images;
   source.text = kText;
   auto previewDraw = [&] {
@@ -165,7 +168,7 @@ int main() {
   auto floorRebuild = [&] {
     SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
     SendMessageA(list, LVM_SETIMAGELIST, LVSIL_NORMAL, 0);
-    f.previewImages.Reset();
+    PreviewImages().Reset();
     gdi::MemoryDC dc(screen.get());
     gdi::SelectedObject selectFont(dc.get(), f.menuFont.get());
     SIZE e{};
@@ -179,9 +182,9 @@ int main() {
       SetBkMode(dc.get(), TRANSPARENT);
       floorSamples(dc.get());
     }
-    f.previewImages.Reset(ImageList_Create(w, 22, ILC_COLOR24, 4, 4));
-    ImageList_Add(f.previewImages.get(), samples.get(), nullptr);
-    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(f.previewImages.get()));
+    PreviewImages().Reset(ImageList_Create(w, 22, ILC_COLOR24, 4, 4));
+    ImageList_Add(PreviewImages().get(), samples.get(), nullptr);
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(PreviewImages().get()));
     for (int i = 0; i < 4; ++i) {
       LVITEMA row{};
       row.mask = LVIF_TEXT | LVIF_IMAGE;
@@ -240,7 +243,7 @@ int main() {
   scheme.patternBitmapN.reset();
   scheme.patternBitmapS.reset();
   DestroyWindow(f.hwndFrame);
-  DeleteFileA(f.iniPath.c_str());
+  DeleteFileA(EditorSettings().iniPath.c_str());
   SetUiSeam(nullptr);
   return 0;
 }

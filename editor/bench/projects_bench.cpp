@@ -12,8 +12,10 @@
 
 #include "base/ini_profile.h"
 #include "base/safe_write.h"
+#include "editor/app/settings_file.h"
 #include "editor/app/startup.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/document/document.h"
 #include "editor/document/project_open.h"
 #include "editor/document/save_project.h"
 #include "editor/frame/frame_state.h"
@@ -203,8 +205,8 @@ int main() {
   CreateDirectoryA(folder.c_str(), nullptr);
 
   RunStartup(GetModuleHandleA(nullptr), "Brisvel.exe");
-  Frame().iniPath = folder + "Brisvel.ini";
-  Frame().helpPath = folder + "Brisvel.chm";
+  EditorSettings().iniPath = folder + "Brisvel.ini";
+  EditorSettings().helpPath = folder + "Brisvel.chm";
   RegisterFrameClass();
   HWND frame = CreateFrameWindow();
   Pump();

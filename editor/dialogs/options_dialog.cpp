@@ -61,10 +61,10 @@ void ApplyAreaColors() {
   OptionsState& o = Options();
   if (!o.changed) return;
   FrameState& f = Frame();
-  f.clientColor = o.client;
-  f.previewColor = o.preview;
+  EditorSettings().clientColor = o.client;
+  EditorSettings().previewColor = o.preview;
   if (const HWND preview = f.previewList.hwnd) {
-    SendMessageA(preview, LVM_SETBKCOLOR, 0, ResolveOnScreen(f.previewColor));
+    SendMessageA(preview, LVM_SETBKCOLOR, 0, ResolveOnScreen(EditorSettings().previewColor));
     UpdateWindow(preview);
     // Hidden and shown again, so that it repaints whole.
     ShowWindow(preview, SW_HIDE);
@@ -101,11 +101,10 @@ void Close(HWND dialog) {
 
 BOOL OnInitDialog(HWND dialog) {
   OptionsState& o = Options();
-  const FrameState& f = Frame();
   o.swatches.Reset();
   o.changed = false;
-  o.client = f.clientColor;
-  o.preview = f.previewColor;
+  o.client = EditorSettings().clientColor;
+  o.preview = EditorSettings().previewColor;
   FillAreaColorList(dialog);
   return TRUE;
 }

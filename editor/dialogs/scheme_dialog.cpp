@@ -15,6 +15,7 @@
 #include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/file_exists.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/document/document.h"
 #include "editor/document/scheme_changes.h"
 #include "editor/frame/frame_state.h"
 #include "editor/res/resource_ids.h"

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kStringIdProperty = "Warning";
 
+int g_answer = kWarnNo;
+
 void OnInitDialog(HWND dlg, LPARAM stringId) {
   SetPropA(dlg, kStringIdProperty, reinterpret_cast<HANDLE>(stringId));
   char question[256];
@@ -23,7 +25,7 @@ void OnInitDialog(HWND dlg, LPARAM stringId) {
 }
 
 void Answer(HWND dlg, int result) {
-  Frame().warnResult = result;
+  WarningAnswer() = result;
   SendMessageA(dlg, WM_CLOSE, 0, 0);
 }
 
@@ -35,6 +37,8 @@ void OnDontShowAgain(HWND dlg) {
 }
 
 }  // namespace
+
+int& WarningAnswer() { return g_answer; }
 
 INT_PTR CALLBACK WarningDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
   try {
@@ -69,7 +73,7 @@ INT_PTR CALLBACK WarningDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam
 bool RunWarningGate(int stringId) {
   FrameState& f = Frame();
   if (!WarningShown(stringId)) return true;
-  f.warnResult = kWarnNo;
+  WarningAnswer() = kWarnNo;
   Ui().RunDialog(f.hwndFrame, IDD_WARNING, WarningDlgProc, stringId);
-  return f.warnResult == kWarnYes;
+  return WarningAnswer() == kWarnYes;
 }

@@ -4,6 +4,13 @@
 
 #include <windows.h>
 
+// Answers of the Warning dialog.
+constexpr int kWarnYes = IDYES;  // 6
+constexpr int kWarnNo = IDNO;    // 7
+
+// The answer of the last Warning dialog.
+int& WarningAnswer();
+
 INT_PTR CALLBACK WarningDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 
 // The warning with this string id, unless the user turned it off; true: go on.

@@ -12,6 +12,7 @@
 #include "editor/core/scheme_list.h"
 #include "editor/core/strip_images.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
 #include "editor/panes/preview_pane.h"
@@ -31,10 +32,10 @@ void ClearBitmapsToolbar() {
   SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
   for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
     SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
-  f.stripButtons.clear();
-  f.stripImages.Reset();
-  f.stripImageCount = 0;
-  f.lastImageCmd = IDC_NO_IMAGE;
+  Strip().stripButtons.clear();
+  Strip().stripImages.Reset();
+  Strip().stripImageCount = 0;
+  Strip().lastImageCmd = IDC_NO_IMAGE;
   EndPick();
   SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
 }
@@ -53,12 +54,11 @@ void ClearCurrentScheme() {
 }  // namespace
 
 void LoadBitmapStrip() {
-  FrameState& f = Frame();
   const Scheme& scheme = Document().scheme.current;
   LoadedStrip strip = LoadStripImageList(scheme.bitmapPath, ResolveOnScreen(scheme.colors.maskColor));
-  f.stripImages = std::move(strip.list);
-  f.stripImageCount = strip.imageCount;
-  f.stripButtons = MakeStripButtons(strip.imageCount);
+  Strip().stripImages = std::move(strip.list);
+  Strip().stripImageCount = strip.imageCount;
+  Strip().stripButtons = MakeStripButtons(strip.imageCount);
   g_stripImagesInFile = strip.stripImages;
   // Without a project there is no strip to miss (Reset Colors before any).
   if (Document().project.projectPath.empty()) return;
@@ -114,6 +114,6 @@ void ReloadBitmapStrip() {
   FrameState& f = Frame();
   SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
   LoadBitmapStrip();
-  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(Strip().stripImages.get()));
   RedrawWindow(f.hwndBitmaps, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }

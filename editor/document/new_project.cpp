@@ -1,6 +1,7 @@
 #include "editor/document/new_project.h"
 
 #include "editor/core/save_question.h"
+#include "editor/document/document.h"
 #include "editor/document/file_writes.h"
 #include "editor/document/project_open.h"
 #include "editor/document/save_project.h"

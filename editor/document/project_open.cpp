@@ -11,6 +11,7 @@
 #include "editor/app/settings_file.h"
 #include "editor/core/save_question.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/document/document.h"
 #include "editor/document/menu_tree.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"
@@ -51,7 +52,7 @@ void CloseProject() {
   FrameState& f = Frame();
   DocumentState& d = Document();
   d.nodes.clear();
-  f.stripButtons.clear();
+  Strip().stripButtons.clear();
   d.project.schemes.clear();
   EndPick();
   // Nothing is asked about the trees' selections going away.

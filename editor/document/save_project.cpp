@@ -7,9 +7,10 @@
 #include <string>
 
 #include "editor/core/save_question.h"
-#include "editor/dialogs/ui_seam.h"
-#include "editor/document/file_writes.h"
 #include "editor/core/scheme_file_names.h"
+#include "editor/dialogs/ui_seam.h"
+#include "editor/document/document.h"
+#include "editor/document/file_writes.h"
 #include "editor/frame/frame_state.h"
 #include "editor/panes/text_panes.h"
 #include "scheme/output_script.h"

@@ -4,8 +4,10 @@
 #include <commctrl.h>
 
 #include "base/ini_profile.h"
+#include "editor/core/save_question.h"
 #include "editor/core/scheme_file_names.h"
 #include "editor/core/scheme_list.h"
+#include "editor/document/document.h"
 #include "editor/document/file_writes.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/core/scheme_list.h"
+#include "editor/document/document.h"
 #include "editor/document/file_writes.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "editor/core/command_states.h"
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 
 namespace {

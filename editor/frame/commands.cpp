@@ -19,6 +19,8 @@
 #include "editor/dialogs/ui_seam.h"
 #include "editor/dialogs/warning_dialog.h"
 #include "editor/document/apply_scheme.h"
+#include "editor/document/document.h"
+#include "editor/document/item_images.h"
 #include "editor/document/project_open.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_removal.h"
@@ -63,7 +65,7 @@ void OnOpenProject() {
 
 void OnRemoveAllBitmaps() {
   if (!RunWarningGate(IDS_WARN_REMOVE_ALL_BITMAPS)) return;
-  SendMessageA(Frame().hwndFrame, UM_REMOVEIMAGE, 0, 0);
+  RemoveItemImages(0, 0);
 }
 
 void OnResetColors() {
@@ -78,12 +80,10 @@ void OnResetColors() {
 
 void OnRestoreDefaults() {
   if (!RunWarningGate(IDS_WARN_RESTORE_DEFAULTS)) return;
-  const FrameState& f = Frame();
   SetDefaultScheme(Document().scheme.current);
-  if (f.hwndFillToolbar) SendMessageA(f.hwndFillToolbar, TB_CHECKBUTTON, IDC_FILL_NONE, TRUE);
-  if (f.hwndShapeToolbar) SendMessageA(f.hwndShapeToolbar, TB_CHECKBUTTON, IDC_SHAPE_FIRST, TRUE);
+  CheckDefaultButtons();
   BuildColorSwatches();
-  SendMessageA(f.hwndFrame, UM_REMOVEIMAGE, 0, 0);
+  RemoveItemImages(0, 0);
 }
 
 void OnRemoveScheme() {
@@ -94,16 +94,15 @@ void OnRemoveScheme() {
 
 void OnHelp() {
   const FrameState& f = Frame();
-  shell::Execute(f.hwndFrame, "open", f.helpPath.c_str(), SW_SHOWMAXIMIZED);
+  shell::Execute(f.hwndFrame, "open", EditorSettings().helpPath.c_str(), SW_SHOWMAXIMIZED);
 }
 
 void OnImagePick(int id) {
-  FrameState& f = Frame();
-  f.keepPick = 0;
-  f.dragCursor.Reset();
+  Strip().keepPick = 0;
+  Strip().dragCursor.Reset();
   if (id > IDC_NO_IMAGE) {
-    f.dragCursor.Reset(MakeDragCursor(GetPickedImage() - 1));
-    f.keepPick = (GetKeyState(VK_CONTROL) & 0x8000) ? 1 : 0;
+    Strip().dragCursor.Reset(MakeDragCursor(GetPickedImage() - 1));
+    Strip().keepPick = (GetKeyState(VK_CONTROL) & 0x8000) ? 1 : 0;
   }
   UpdateCommandStates();
 }
@@ -121,7 +120,7 @@ void ToggleView(HWND dock, int viewCommand) {
 bool OnFrameCommand(HWND frame, int id) {
   const FrameState& f = Frame();
   const CurrentItem& item = Document().currentItem;
-  if (id >= IDC_NO_IMAGE && static_cast<unsigned>(id) <= f.lastImageCmd) {
+  if (id >= IDC_NO_IMAGE && static_cast<unsigned>(id) <= Strip().lastImageCmd) {
     OnImagePick(id);
     return true;
   }
@@ -132,10 +131,10 @@ bool OnFrameCommand(HWND frame, int id) {
       if (!IsGrayed(id) && SaveProject()) UpdateCommandStates();
       return true;
     case IDM_EXIT: SendMessageA(frame, WM_CLOSE, 0, 0); return true;
-    case IDM_SET_CURRENT_STATE: SendMessageA(frame, UM_SETIMAGE, item.commandId, item.state); return true;
-    case IDM_REMOVE_CURRENT_STATE: SendMessageA(frame, UM_REMOVEIMAGE, item.commandId, item.state); return true;
-    case IDM_SET_ALL_STATES: SendMessageA(frame, UM_SETIMAGE, item.commandId, 0); return true;
-    case IDM_REMOVE_ALL_STATES: SendMessageA(frame, UM_REMOVEIMAGE, item.commandId, 0); return true;
+    case IDM_SET_CURRENT_STATE: SetPickedImage(item.commandId, item.state); return true;
+    case IDM_REMOVE_CURRENT_STATE: RemoveItemImages(item.commandId, item.state); return true;
+    case IDM_SET_ALL_STATES: SetPickedImage(item.commandId, 0); return true;
+    case IDM_REMOVE_ALL_STATES: RemoveItemImages(item.commandId, 0); return true;
     case IDM_REMOVE_ALL_BITMAPS: OnRemoveAllBitmaps(); return true;
     case IDM_RESET_COLORS: OnResetColors(); return true;
     case IDM_RESTORE_DEFAULTS: OnRestoreDefaults(); return true;

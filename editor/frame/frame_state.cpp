@@ -1,14 +1,24 @@
 #include "editor/frame/frame_state.h"
 
+#include "editor/app/settings_file.h"
+#include "editor/dialogs/warning_dialog.h"
+#include "editor/document/document.h"
+#include "editor/panes/preview_pane.h"
+#include "editor/panes/settings_pane.h"
+#include "editor/panes/strip_pick.h"
+
 namespace {
 FrameState g_frame;
-DocumentState g_document;
 }  // namespace
 
 FrameState& Frame() { return g_frame; }
-DocumentState& Document() { return g_document; }
 
 void ResetEditorStateForTesting() {
   g_frame = FrameState{};
-  g_document = DocumentState{};
+  Document() = DocumentState{};
+  Strip() = StripState{};
+  SettingsControls() = SettingsPaneState{};
+  PreviewImages().Reset();
+  EditorSettings() = AppSettings{};
+  WarningAnswer() = kWarnNo;
 }

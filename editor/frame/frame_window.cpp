@@ -13,6 +13,8 @@
 #include "editor/core/save_question.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/apply_scheme.h"
+#include "editor/document/document.h"
+#include "editor/document/item_images.h"
 #include "editor/document/project_open.h"
 #include "editor/document/save_project.h"
 #include "editor/frame/command_states.h"
@@ -67,8 +69,8 @@ LRESULT OnPreviewNotify(const NMHDR* header) {
   CurrentItem& item = Document().currentItem;
   const int row = reinterpret_cast<const NMITEMACTIVATE*>(header)->iItem;
   item.state = row < 0 ? 0 : row + 1;
-  if (row >= 0 && f.dragCursor) {
-    SendMessageA(f.hwndFrame, UM_SETIMAGE, item.commandId, item.state);
+  if (row >= 0 && Strip().dragCursor) {
+    SetPickedImage(item.commandId, item.state);
     ReleasePickedImage(f.previewList.hwnd, f.previewList.savedCursor);
   }
   UpdateCommandStates();
@@ -81,13 +83,13 @@ LRESULT OnItemsTreeNotify(const NMHDR* header) {
   const auto* tv = reinterpret_cast<const NMTREEVIEWA*>(header);
   const auto commandId = static_cast<std::uint32_t>(tv->itemNew.lParam);
   if (IsAssignableItem(Document().nodes, commandId)) {
-    SendMessageA(f.hwndFrame, UM_SELECTITEM, commandId, reinterpret_cast<LPARAM>(tv->itemNew.hItem));
-    if (tv->action == TVC_BYMOUSE && f.dragCursor) {
-      SendMessageA(f.hwndFrame, UM_SETIMAGE, commandId, 0);
+    MakeItemCurrent(commandId, tv->itemNew.hItem);
+    if (tv->action == TVC_BYMOUSE && Strip().dragCursor) {
+      SetPickedImage(commandId, 0);
       ReleasePickedImage(f.itemsTree.hwnd, f.itemsTree.savedCursor);
     }
   } else {
-    SendMessageA(f.hwndFrame, UM_SELECTITEM, 0, 0);
+    MakeItemCurrent(0, nullptr);
   }
   return 0;
 }
@@ -183,16 +185,16 @@ void OnDestroy() {
   f.bmpMenuImagesDisabled.Reset();
   f.bmpDragArrow.Reset();
   d.project.schemes.clear();
-  f.dragCursor.Reset();
+  Strip().dragCursor.Reset();
   d.nodes.clear();
   d.scheme.current.items.clear();
   d.scheme.current.header.itemCount = 0;
-  f.stripButtons.clear();
+  Strip().stripButtons.clear();
   // The preview list would destroy its picture list a second time as it goes.
   ClearPreview();
   for (win32::ImageList* list : {&f.toolbarImages, &f.toolbarDisabledImages, &f.menuItemImages, &f.schemeImages,
-                                 &f.noImageList, &f.stripImages, &f.shapeImages, &f.fillImages, &f.colorSwatches,
-                                 &f.previewImages, &f.dragImages})
+                                 &f.noImageList, &Strip().stripImages, &SettingsControls().shapeImages, &SettingsControls().fillImages, &SettingsControls().colorSwatches,
+                                 &PreviewImages(), &Strip().dragImages})
     list->Reset();
   d.scheme.current.patternBitmapN.reset();
   d.scheme.current.patternBitmapS.reset();
@@ -206,17 +208,10 @@ void OnSysColorChange() {
   if (f.projectOpened) {
     // Everything painted from resolved system colours is made again.
     ClearPreview();
-    if (f.hwndColorToolbar) {
-      for (int i = static_cast<int>(SendMessageA(f.hwndColorToolbar, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 0; --i)
-        SendMessageA(f.hwndColorToolbar, TB_DELETEBUTTON, i, 0);
-      SendMessageA(f.hwndColorToolbar, TB_SETIMAGELIST, 0, 0);
-    }
-    f.colorSwatches.Reset();
-    BuildColorSwatches();
-    AddColorButtons();
+    RebuildColorButtons();
     RebuildPreview();
   }
-  SendMessageA(f.previewList.hwnd, LVM_SETBKCOLOR, 0, ResolveOnScreen(f.previewColor));
+  SendMessageA(f.previewList.hwnd, LVM_SETBKCOLOR, 0, ResolveOnScreen(EditorSettings().previewColor));
 }
 
 void OnDockHidden(HWND dock) {
@@ -229,30 +224,6 @@ void OnDockHidden(HWND dock) {
                {f.dockOutput, IDM_VIEW_OUTPUT}, {f.dockSchemes, IDM_VIEW_SCHEMES}};
   for (const auto& pane : panes)
     if (dock && pane.dock == dock) SetViewCheck(false, pane.viewCommand);
-}
-
-void OnRemoveImage(WPARAM commandId, LPARAM state) {
-  DocumentState& d = Document();
-  RemoveItemImage(d.scheme.current, static_cast<std::uint32_t>(commandId), static_cast<int>(state),
-                  d.currentItem.images);
-  d.project.modified = true;
-  RebuildPreview();
-  UpdateCommandStates();
-}
-
-void OnSetImage(WPARAM commandId, LPARAM state) {
-  DocumentState& d = Document();
-  SetItemImage(d.scheme.current, static_cast<std::uint32_t>(commandId), static_cast<unsigned>(GetPickedImage()),
-               static_cast<int>(state), d.currentItem.images);
-  d.project.modified = true;
-  RebuildPreview();
-  UpdateCommandStates();
-}
-
-void OnSelectItem(WPARAM commandId, LPARAM item) {
-  SelectMenuItem(static_cast<std::uint32_t>(commandId), reinterpret_cast<HTREEITEM>(item));
-  RebuildPreview();
-  UpdateCommandStates();
 }
 
 LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -281,13 +252,13 @@ LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       OnDockHidden(reinterpret_cast<HWND>(wParam));
       return 0;
     case UM_REMOVEIMAGE:
-      OnRemoveImage(wParam, lParam);
+      RemoveItemImages(static_cast<std::uint32_t>(wParam), static_cast<int>(lParam));
       return 0;
     case UM_SETIMAGE:
-      OnSetImage(wParam, lParam);
+      SetPickedImage(static_cast<std::uint32_t>(wParam), static_cast<int>(lParam));
       return 0;
     case UM_SELECTITEM:
-      OnSelectItem(wParam, lParam);
+      MakeItemCurrent(static_cast<std::uint32_t>(wParam), reinterpret_cast<HTREEITEM>(lParam));
       return 0;
     default:
       break;

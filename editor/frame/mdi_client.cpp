@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "base/win32/gdi_handles.h"
+#include "editor/app/settings_file.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
 
@@ -14,7 +15,7 @@ LRESULT CALLBACK MdiClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_PAINT: {
       gdi::PaintDC dc(hwnd);
       // Resolved at every paint, so a system colour follows the desktop.
-      gdi::Brush brush(CreateSolidBrush(ResolveOnScreen(f.clientColor)));
+      gdi::Brush brush(CreateSolidBrush(ResolveOnScreen(EditorSettings().clientColor)));
       FillRect(dc.get(), &dc.dirty(), brush.get());
       return 0;
     }

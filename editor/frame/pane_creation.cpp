@@ -6,10 +6,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "editor/app/settings_file.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/pane_subclass.h"
 #include "editor/frame/resources.h"
 #include "editor/panes/settings_pane.h"
+#include "editor/panes/strip_pick.h"
 #include "panelry.h"
 
 namespace {
@@ -174,7 +176,7 @@ void CreateBitmapsPane() {
   SendMessageA(f.hwndBitmaps, CCM_SETVERSION, 5, 0);
   SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(f.noImageList.get()));
   SendMessageA(f.hwndBitmaps, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&kButtons[kNoImageButtonRow]));
-  f.lastImageCmd = IDC_NO_IMAGE;
+  Strip().lastImageCmd = IDC_NO_IMAGE;
   f.dockBitmaps = Dock(f.hwndBitmaps, DOCK_LEFT, 100, 100, 250, 100, "Bitmaps", TRUE);
   HideAtStart(f.dockBitmaps);
 }
@@ -186,7 +188,7 @@ void CreatePreviewPane() {
                                                                          LVS_AUTOARRANGE);
   Subclass(f.previewList, PreviewListProc);
   f.previewList.savedCursor = reinterpret_cast<HCURSOR>(GetClassLongA(f.previewList.hwnd, GCL_HCURSOR));
-  SendMessageA(f.previewList.hwnd, LVM_SETBKCOLOR, 0, ResolveOnScreen(f.previewColor));
+  SendMessageA(f.previewList.hwnd, LVM_SETBKCOLOR, 0, ResolveOnScreen(EditorSettings().previewColor));
   f.dockPreview = Dock(f.previewList.hwnd, DOCK_BOTTOM, 200, 200, 200, 150, "Preview", FALSE);
   HideAtStart(f.dockPreview);
 }

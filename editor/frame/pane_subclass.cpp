@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/messages.h"
 #include "editor/panes/strip_pick.h"
@@ -78,7 +79,7 @@ LRESULT CALLBACK ItemsTreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
   SubclassedControl& tree = f.itemsTree;
   switch (msg) {
     case WM_MOUSEMOVE: {
-      if (wParam != 0 || !f.dragCursor) return 0;
+      if (wParam != 0 || !Strip().dragCursor) return 0;
       if (!tree.trackingLeave) TrackLeave(tree);
       TVHITTESTINFO hit{};
       hit.pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -86,7 +87,7 @@ LRESULT CALLBACK ItemsTreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
       if (hit.hItem && (hit.flags & TVHT_ONITEM)) {
         // A popup entry keeps whatever cursor was shown before.
         if (IsAssignableItem(Document().nodes, TreeItemParam(hwnd, hit.hItem)))
-          SetClassCursor(hwnd, f.dragCursor.get());
+          SetClassCursor(hwnd, Strip().dragCursor.get());
       } else {
         SetClassCursor(hwnd, tree.savedCursor);
       }
@@ -95,7 +96,7 @@ LRESULT CALLBACK ItemsTreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_MOUSELEAVE:
       return OnMouseLeave(tree);
     case WM_LBUTTONDOWN: {
-      if (wParam != MK_LBUTTON || !f.dragCursor) break;
+      if (wParam != MK_LBUTTON || !Strip().dragCursor) break;
       HTREEITEM selected =
           reinterpret_cast<HTREEITEM>(SendMessageA(hwnd, TVM_GETNEXTITEM, TVGN_CARET, 0));
       if (!selected) break;
@@ -121,15 +122,15 @@ LRESULT CALLBACK PreviewListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   SubclassedControl& list = f.previewList;
   switch (msg) {
     case WM_MOUSEMOVE: {
-      if (!f.dragCursor) return 0;
+      if (!Strip().dragCursor) return 0;
       if (!list.trackingLeave) {
         TrackLeave(list);
-        SetClassCursor(hwnd, f.dragCursor.get());
+        SetClassCursor(hwnd, Strip().dragCursor.get());
       }
       LVHITTESTINFO hit{};
       hit.pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       SendMessageA(hwnd, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-      SetClassCursor(hwnd, (hit.flags & LVHT_ONITEMICON) ? f.dragCursor.get() : list.savedCursor);
+      SetClassCursor(hwnd, (hit.flags & LVHT_ONITEMICON) ? Strip().dragCursor.get() : list.savedCursor);
       return 0;
     }
     case WM_MOUSELEAVE:

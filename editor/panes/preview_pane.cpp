@@ -5,14 +5,20 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/panes/preview_draw.h"
+#include "editor/panes/strip_pick.h"
 
 namespace {
+
+win32::ImageList g_previewImages;
 
 const char* const kStateNames[4] = {"Unchecked", "Unchecked (selected)", "Checked", "Checked (selected)"};
 
 }  // namespace
+
+win32::ImageList& PreviewImages() { return g_previewImages; }
 
 void ClearPreview() {
   FrameState& f = Frame();
@@ -22,7 +28,7 @@ void ClearPreview() {
     // once more when it is destroyed itself.
     SendMessageA(f.previewList.hwnd, LVM_SETIMAGELIST, LVSIL_NORMAL, 0);
   }
-  f.previewImages.Reset();
+  g_previewImages.Reset();
 }
 
 void RebuildPreview() {
@@ -38,13 +44,13 @@ void RebuildPreview() {
   source.colors = &scheme.colors;
   source.patternN = PatternHandle(scheme.patternBitmapN);
   source.patternS = PatternHandle(scheme.patternBitmapS);
-  source.strip = f.stripImages.get();
+  source.strip = Strip().stripImages.get();
   source.images = item.images;
   source.text = item.szText.c_str();
-  f.previewImages.Reset(MakePreviewImages(source, f.menuFont.get()));
-  if (!f.previewImages) return;
+  g_previewImages.Reset(MakePreviewImages(source, f.menuFont.get()));
+  if (!g_previewImages) return;
 
-  SendMessageA(f.previewList.hwnd, LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(f.previewImages.get()));
+  SendMessageA(f.previewList.hwnd, LVM_SETIMAGELIST, LVSIL_NORMAL, reinterpret_cast<LPARAM>(g_previewImages.get()));
   for (int i = 0; i < 4; ++i) {
     LVITEMA row{};
     row.mask = LVIF_TEXT | LVIF_IMAGE;

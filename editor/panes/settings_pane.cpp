@@ -13,6 +13,7 @@
 #include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/apply_scheme.h"
+#include "editor/document/document.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/pane_creation.h"
@@ -23,6 +24,8 @@
 #include "editor/panes/preview_pane.h"
 
 namespace {
+
+SettingsPaneState g_pane;
 
 constexpr int kTabCount = 3;
 const char* const kTabTexts[kTabCount] = {"Shapes/Selections", "Colors", "Gradient/Pattern"};
@@ -102,7 +105,7 @@ void OnStyleButton(int id) {
   if (scheme.header.shapeSelection == style) return;
   scheme.header.shapeSelection = style;
   // A click checked it already; a command from elsewhere shows it too.
-  SendMessageA(Frame().hwndShapeToolbar, TB_CHECKBUTTON, static_cast<WPARAM>(id), TRUE);
+  SendMessageA(g_pane.hwndShapeToolbar, TB_CHECKBUTTON, static_cast<WPARAM>(id), TRUE);
   SchemeChanged();
 }
 
@@ -115,7 +118,7 @@ void OnFillButton(int id) {
     default: break;
   }
   CurrentScheme().header.fillType = fill;
-  const HWND toolbar = Frame().hwndFillToolbar;
+  const HWND toolbar = g_pane.hwndFillToolbar;
   SendMessageA(toolbar, TB_CHECKBUTTON, static_cast<WPARAM>(id), TRUE);
   const BOOL pattern = fill == kFillPattern;
   SendMessageA(toolbar, TB_ENABLEBUTTON, IDC_PATTERN_NORMAL, MAKELONG(pattern, 0));
@@ -146,19 +149,18 @@ void OnPatternButton(int id) {
 }
 
 BOOL OnInitDialog(HWND hwnd) {
-  FrameState& f = Frame();
-  f.hwndSettingsTabs = GetDlgItem(hwnd, IDC_SETTINGS_TABS);
-  f.hwndShapeToolbar = GetDlgItem(hwnd, IDC_SHAPE_TOOLBAR);
-  f.hwndColorToolbar = GetDlgItem(hwnd, IDC_COLOR_TOOLBAR);
-  f.hwndFillToolbar = GetDlgItem(hwnd, IDC_FILL_TOOLBAR);
-  for (HWND toolbar : {f.hwndShapeToolbar, f.hwndColorToolbar, f.hwndFillToolbar})
+  g_pane.hwndSettingsTabs = GetDlgItem(hwnd, IDC_SETTINGS_TABS);
+  g_pane.hwndShapeToolbar = GetDlgItem(hwnd, IDC_SHAPE_TOOLBAR);
+  g_pane.hwndColorToolbar = GetDlgItem(hwnd, IDC_COLOR_TOOLBAR);
+  g_pane.hwndFillToolbar = GetDlgItem(hwnd, IDC_FILL_TOOLBAR);
+  for (HWND toolbar : {g_pane.hwndShapeToolbar, g_pane.hwndColorToolbar, g_pane.hwndFillToolbar})
     SendMessageA(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   for (int i = 0; i < kTabCount; ++i) {
     TCITEMA tab{};
     tab.mask = TCIF_TEXT | TCIF_PARAM;
     tab.pszText = const_cast<char*>(kTabTexts[i]);
     tab.lParam = i;
-    SendMessageA(f.hwndSettingsTabs, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
+    SendMessageA(g_pane.hwndSettingsTabs, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
   }
   // The pane starts hidden: the keyboard focus stays where it is rather than
   // going to the tab control, where arrow keys would switch tabs unseen.
@@ -166,12 +168,11 @@ BOOL OnInitDialog(HWND hwnd) {
 }
 
 void OnSize(int width, int height) {
-  const FrameState& f = Frame();
-  MoveWindow(f.hwndSettingsTabs, 0, 0, width, height, TRUE);
+  MoveWindow(g_pane.hwndSettingsTabs, 0, 0, width, height, TRUE);
   RECT page{0, 0, width, height};
-  SendMessageA(f.hwndSettingsTabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
-  const int selected = static_cast<int>(SendMessageA(f.hwndSettingsTabs, TCM_GETCURSEL, 0, 0));
-  const HWND pages[kTabCount] = {f.hwndShapeToolbar, f.hwndColorToolbar, f.hwndFillToolbar};
+  SendMessageA(g_pane.hwndSettingsTabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+  const int selected = static_cast<int>(SendMessageA(g_pane.hwndSettingsTabs, TCM_GETCURSEL, 0, 0));
+  const HWND pages[kTabCount] = {g_pane.hwndShapeToolbar, g_pane.hwndColorToolbar, g_pane.hwndFillToolbar};
   for (int i = 0; i < kTabCount; ++i) {
     // Above the tab control in the order of painting, so the page shows on it.
     SetWindowPos(pages[i], HWND_TOP, page.left, page.top, page.right - page.left, page.bottom - page.top,
@@ -196,6 +197,8 @@ BOOL OnCommand(HWND hwnd, int id) {
 
 }  // namespace
 
+SettingsPaneState& SettingsControls() { return g_pane; }
+
 INT_PTR CALLBACK SettingsPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
   try {
     switch (msg) {
@@ -206,7 +209,7 @@ INT_PTR CALLBACK SettingsPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
         return TRUE;
       case WM_NOTIFY: {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header && header->hwndFrom == Frame().hwndSettingsTabs && header->code == static_cast<UINT>(TCN_SELCHANGE)) {
+        if (header && header->hwndFrom == g_pane.hwndSettingsTabs && header->code == static_cast<UINT>(TCN_SELCHANGE)) {
           ShowSelectedPage(hwnd);
           return TRUE;
         }
@@ -231,23 +234,22 @@ INT_PTR CALLBACK SettingsPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
 }
 
 void AddShapeButtons() {
-  FrameState& f = Frame();
-  DeleteAllButtons(f.hwndShapeToolbar);
-  SetToolbarImages(f.hwndShapeToolbar, nullptr);
-  f.shapeImages.Reset(ImageList_Create(kShapeWidth, kShapeHeight, ILC_MASK | ILC_COLOR24, kShapeButtonCount, 0));
+  DeleteAllButtons(g_pane.hwndShapeToolbar);
+  SetToolbarImages(g_pane.hwndShapeToolbar, nullptr);
+  g_pane.shapeImages.Reset(ImageList_Create(kShapeWidth, kShapeHeight, ILC_MASK | ILC_COLOR24, kShapeButtonCount, 0));
   if (HBITMAP shapes = LoadProgramBitmap(IDB_SHAPES)) {
-    ImageList_AddMasked(f.shapeImages.get(), shapes, RGB(255, 0, 255));
+    ImageList_AddMasked(g_pane.shapeImages.get(), shapes, RGB(255, 0, 255));
     DeleteObject(shapes);
   }
-  SetToolbarImages(f.hwndShapeToolbar, f.shapeImages.get());
-  SendMessageA(f.hwndShapeToolbar, TB_ADDBUTTONSA, kShapeButtonCount,
+  SetToolbarImages(g_pane.hwndShapeToolbar, g_pane.shapeImages.get());
+  SendMessageA(g_pane.hwndShapeToolbar, TB_ADDBUTTONSA, kShapeButtonCount,
                reinterpret_cast<LPARAM>(ButtonTable() + kShapeButtonRow));
-  SendMessageA(f.hwndShapeToolbar, TB_CHECKBUTTON, IDC_SHAPE_FIRST, TRUE);
+  SendMessageA(g_pane.hwndShapeToolbar, TB_CHECKBUTTON, IDC_SHAPE_FIRST, TRUE);
 }
 
 void AddFillButtons() {
   const FrameState& f = Frame();
-  DeleteAllButtons(f.hwndFillToolbar);
+  DeleteAllButtons(g_pane.hwndFillToolbar);
   const BYTE gradient = f.gradientSupported ? TBSTATE_ENABLED : 0;
   const BYTE pattern = CurrentScheme().header.fillType == kFillPattern ? TBSTATE_ENABLED : 0;
   const TBBUTTON buttons[7] = {
@@ -259,33 +261,31 @@ void AddFillButtons() {
       LabelledButton(kPatternNormalImage, IDC_PATTERN_NORMAL, pattern, BTNS_BUTTON, "Pattern Normal"),
       LabelledButton(kPatternSelectedImage, IDC_PATTERN_SELECTED, pattern, BTNS_BUTTON, "Pattern Selected"),
   };
-  SendMessageA(f.hwndFillToolbar, TB_ADDBUTTONSA, 7, reinterpret_cast<LPARAM>(buttons));
+  SendMessageA(g_pane.hwndFillToolbar, TB_ADDBUTTONSA, 7, reinterpret_cast<LPARAM>(buttons));
   BuildFillImages();
 }
 
 void BuildFillImages() {
-  FrameState& f = Frame();
-  SetToolbarImages(f.hwndFillToolbar, nullptr);
-  f.fillImages.Reset();
+  SetToolbarImages(g_pane.hwndFillToolbar, nullptr);
+  g_pane.fillImages.Reset();
   const Scheme& scheme = CurrentScheme();
   // Adding masked turns the picture's magenta black: a fresh copy every time.
   HBITMAP pictures = LoadProgramBitmap(IDB_FILLS);
-  f.fillImages.Reset(MakeFillImages(pictures, static_cast<HBITMAP>(scheme.patternBitmapN.get()),
+  g_pane.fillImages.Reset(MakeFillImages(pictures, static_cast<HBITMAP>(scheme.patternBitmapN.get()),
                                     static_cast<HBITMAP>(scheme.patternBitmapS.get())));
   if (pictures) DeleteObject(pictures);
-  SetToolbarImages(f.hwndFillToolbar, f.fillImages.get());
+  SetToolbarImages(g_pane.hwndFillToolbar, g_pane.fillImages.get());
 }
 
 void BuildColorSwatches() {
-  FrameState& f = Frame();
-  SetToolbarImages(f.hwndColorToolbar, nullptr);
-  f.colorSwatches.Reset(MakeColorSwatches(CurrentScheme().colors));
-  SetToolbarImages(f.hwndColorToolbar, f.colorSwatches.get());
+  SetToolbarImages(g_pane.hwndColorToolbar, nullptr);
+  g_pane.colorSwatches.Reset(MakeColorSwatches(CurrentScheme().colors));
+  SetToolbarImages(g_pane.hwndColorToolbar, g_pane.colorSwatches.get());
 }
 
 void AddColorButtons() {
   const FrameState& f = Frame();
-  DeleteAllButtons(f.hwndColorToolbar);
+  DeleteAllButtons(g_pane.hwndColorToolbar);
   TBBUTTON buttons[kColorCount];
   for (int i = 0; i < kColorCount; ++i) {
     const BYTE state = IsSecondColor(i) && !f.gradientSupported ? 0 : TBSTATE_ENABLED;
@@ -293,15 +293,14 @@ void AddColorButtons() {
     // thirteen need more than a screen 1024 pixels wide.
     buttons[i] = LabelledButton(i, IDC_COLOR_FIRST + i, state, BTNS_BUTTON | BTNS_AUTOSIZE, kColorLabels[i]);
   }
-  SendMessageA(f.hwndColorToolbar, TB_ADDBUTTONSA, kColorCount, reinterpret_cast<LPARAM>(buttons));
+  SendMessageA(g_pane.hwndColorToolbar, TB_ADDBUTTONSA, kColorCount, reinterpret_cast<LPARAM>(buttons));
   // The toolbar wraps its rows by its common button width, not by each
   // button's own: kept below the longest label's so that they stay in one row.
-  SendMessageA(f.hwndColorToolbar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(0, 64));
-  SetToolbarImages(f.hwndColorToolbar, f.colorSwatches.get());
+  SendMessageA(g_pane.hwndColorToolbar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(0, 64));
+  SetToolbarImages(g_pane.hwndColorToolbar, g_pane.colorSwatches.get());
 }
 
 void CheckSchemeButtons() {
-  const FrameState& f = Frame();
   const SchemeHeader& header = CurrentScheme().header;
   int fill = IDC_FILL_NONE;
   switch (header.fillType) {
@@ -310,22 +309,40 @@ void CheckSchemeButtons() {
     case kFillPattern: fill = IDC_FILL_PATTERN; break;
     default: break;
   }
-  SendMessageA(f.hwndFillToolbar, TB_CHECKBUTTON, static_cast<WPARAM>(fill), TRUE);
+  SendMessageA(g_pane.hwndFillToolbar, TB_CHECKBUTTON, static_cast<WPARAM>(fill), TRUE);
   if (header.shapeSelection >= 1 && header.shapeSelection <= kShapeButtonCount)
-    SendMessageA(f.hwndShapeToolbar, TB_CHECKBUTTON, IDC_SHAPE_FIRST - 1 + header.shapeSelection, TRUE);
+    SendMessageA(g_pane.hwndShapeToolbar, TB_CHECKBUTTON, IDC_SHAPE_FIRST - 1 + header.shapeSelection, TRUE);
 }
 
 void ClearSettingsPane() {
   FrameState& f = Frame();
-  SetToolbarImages(f.hwndColorToolbar, nullptr);
-  DeleteAllButtons(f.hwndColorToolbar);
-  f.colorSwatches.Reset();
-  DeleteAllButtons(f.hwndShapeToolbar);
-  DeleteAllButtons(f.hwndFillToolbar);
-  SetToolbarImages(f.hwndShapeToolbar, nullptr);
-  SetToolbarImages(f.hwndFillToolbar, nullptr);
-  f.shapeImages.Reset();
-  f.fillImages.Reset();
-  SendMessageA(f.hwndSettingsTabs, TCM_SETCURSEL, 0, 0);
+  SetToolbarImages(g_pane.hwndColorToolbar, nullptr);
+  DeleteAllButtons(g_pane.hwndColorToolbar);
+  g_pane.colorSwatches.Reset();
+  DeleteAllButtons(g_pane.hwndShapeToolbar);
+  DeleteAllButtons(g_pane.hwndFillToolbar);
+  SetToolbarImages(g_pane.hwndShapeToolbar, nullptr);
+  SetToolbarImages(g_pane.hwndFillToolbar, nullptr);
+  g_pane.shapeImages.Reset();
+  g_pane.fillImages.Reset();
+  SendMessageA(g_pane.hwndSettingsTabs, TCM_SETCURSEL, 0, 0);
   if (f.hwndSettings) ShowSelectedPage(f.hwndSettings);
+}
+
+void RebuildColorButtons() {
+  SettingsPaneState& pane = SettingsControls();
+  if (pane.hwndColorToolbar) {
+    DeleteAllButtons(pane.hwndColorToolbar);
+    SendMessageA(pane.hwndColorToolbar, TB_SETIMAGELIST, 0, 0);
+  }
+  pane.colorSwatches.Reset();
+  BuildColorSwatches();
+  AddColorButtons();
+  RebuildPreview();
+}
+
+void CheckDefaultButtons() {
+  const SettingsPaneState& pane = SettingsControls();
+  if (pane.hwndFillToolbar) SendMessageA(pane.hwndFillToolbar, TB_CHECKBUTTON, IDC_FILL_NONE, TRUE);
+  if (pane.hwndShapeToolbar) SendMessageA(pane.hwndShapeToolbar, TB_CHECKBUTTON, IDC_SHAPE_FIRST, TRUE);
 }

@@ -6,6 +6,22 @@
 
 #include <windows.h>
 
+#include "base/win32/handle_owners.h"
+
+// The pane's controls, kept by its dialog procedure, and the image lists of
+// its three toolbars.
+struct SettingsPaneState {
+  HWND hwndSettingsTabs = nullptr;
+  HWND hwndShapeToolbar = nullptr;
+  HWND hwndColorToolbar = nullptr;
+  HWND hwndFillToolbar = nullptr;
+  win32::ImageList shapeImages;    // bitmap 107, the style toolbar
+  win32::ImageList fillImages;     // bitmap 108 and the pattern thumbnails
+  win32::ImageList colorSwatches;  // the thirteen colour swatches
+};
+
+SettingsPaneState& SettingsControls();
+
 INT_PTR CALLBACK SettingsPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 
 // Filling the toolbars when a scheme is applied, in this order:
@@ -24,3 +40,8 @@ void CheckSchemeButtons();
 // away, deletes the colour, style and fill buttons and destroys their image
 // lists, selects the "Shapes/Selections" tab and shows its page.
 void ClearSettingsPane();
+
+// The colour buttons made again from the current colours (the system colours changed).
+void RebuildColorButtons();
+// The default fill and style shown checked (Restore Defaults).
+void CheckDefaultButtons();

@@ -8,26 +8,32 @@
 #include "base/win32/gdi_handles.h"
 #include "editor/frame/frame_state.h"
 
+namespace {
+StripState g_strip;
+}  // namespace
+
+StripState& Strip() { return g_strip; }
+
 void AddStripButtons() {
   FrameState& f = Frame();
-  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
-  if (!f.stripButtons.empty())
-    SendMessageA(f.hwndBitmaps, TB_ADDBUTTONSA, f.stripButtons.size(),
-                 reinterpret_cast<LPARAM>(f.stripButtons.data()));
-  f.lastImageCmd = static_cast<std::uint16_t>(IDC_NO_IMAGE + f.stripButtons.size());
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(g_strip.stripImages.get()));
+  if (!g_strip.stripButtons.empty())
+    SendMessageA(f.hwndBitmaps, TB_ADDBUTTONSA, g_strip.stripButtons.size(),
+                 reinterpret_cast<LPARAM>(g_strip.stripButtons.data()));
+  g_strip.lastImageCmd = static_cast<std::uint16_t>(IDC_NO_IMAGE + g_strip.stripButtons.size());
 }
 
 int GetPickedImage() {
   const FrameState& f = Frame();
   int position = 1;
-  for (unsigned id = IDC_NO_IMAGE + 1; id <= f.lastImageCmd; ++id, ++position)
+  for (unsigned id = IDC_NO_IMAGE + 1; id <= g_strip.lastImageCmd; ++id, ++position)
     if (SendMessageA(f.hwndBitmaps, TB_ISBUTTONCHECKED, id, 0)) return position;
   return position;
 }
 
 HICON MakeDragCursor(int index) {
   FrameState& f = Frame();
-  f.dragImages.Reset(ImageList_Create(32, 32, ILC_COLOR24 | ILC_MASK, 1, 0));
+  g_strip.dragImages.Reset(ImageList_Create(32, 32, ILC_COLOR24 | ILC_MASK, 1, 0));
   gdi::WindowDC screen;
   gdi::Bitmap picture(CreateCompatibleBitmap(screen.get(), 32, 32));
   {
@@ -37,10 +43,10 @@ HICON MakeDragCursor(int index) {
     gdi::SelectedObject arrowPicture(arrow.get(), f.bmpDragArrow.get());
     BitBlt(target.get(), 0, 0, 32, 32, arrow.get(), 0, 0, SRCCOPY);
     // The strip image fills the lower right quarter.
-    ImageList_Draw(f.stripImages.get(), index, target.get(), 16, 16, ILD_TRANSPARENT);
+    ImageList_Draw(g_strip.stripImages.get(), index, target.get(), 16, 16, ILD_TRANSPARENT);
   }
-  ImageList_AddMasked(f.dragImages.get(), picture.get(), RGB(255, 0, 255));
-  HICON icon = ImageList_GetIcon(f.dragImages.get(), 0, ILD_TRANSPARENT);
+  ImageList_AddMasked(g_strip.dragImages.get(), picture.get(), RGB(255, 0, 255));
+  HICON icon = ImageList_GetIcon(g_strip.dragImages.get(), 0, ILD_TRANSPARENT);
   // The hot spot is the arrow's tip, so a drop lands where the arrow points.
   ICONINFO info{};
   if (icon && GetIconInfo(icon, &info)) {
@@ -60,7 +66,7 @@ HICON MakeDragCursor(int index) {
 
 void ReleasePickedImage(HWND control, HCURSOR savedCursor) {
   const FrameState& f = Frame();
-  if (f.keepPick) return;  // Ctrl was down: the image stays picked for the next drop
+  if (g_strip.keepPick) return;  // Ctrl was down: the image stays picked for the next drop
   SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
   SendMessageA(f.hwndFrame, WM_COMMAND, IDC_NO_IMAGE, reinterpret_cast<LPARAM>(f.hwndBitmaps));
   SetClassLongA(control, GCL_HCURSOR, reinterpret_cast<LONG>(savedCursor));
@@ -68,13 +74,13 @@ void ReleasePickedImage(HWND control, HCURSOR savedCursor) {
 
 void EndPick() {
   FrameState& f = Frame();
-  f.keepPick = 0;
-  if (!f.dragCursor) return;
+  g_strip.keepPick = 0;
+  if (!g_strip.dragCursor) return;
   // The class cursor may still be the drag cursor, which is about to go.
   for (SubclassedControl* control : {&f.itemsTree, &f.previewList}) {
     if (control->hwnd && control->savedCursor)
       SetClassLongA(control->hwnd, GCL_HCURSOR, reinterpret_cast<LONG>(control->savedCursor));
     control->trackingLeave = false;
   }
-  f.dragCursor.Reset();
+  g_strip.dragCursor.Reset();
 }

@@ -3,6 +3,26 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "base/win32/handle_owners.h"
+#include "editor/res/resource_ids.h"
+
+// The current scheme's strip as the Bitmaps toolbar holds it, and the pick.
+struct StripState {
+  win32::ImageList stripImages;        // the scheme's bitmap strip, Bitmaps toolbar list 1
+  int stripImageCount = 0;             // its images
+  std::vector<TBBUTTON> stripButtons;  // one button record per image
+  std::uint16_t lastImageCmd = IDC_NO_IMAGE;  // highest command id of the Bitmaps toolbar
+  win32::Icon dragCursor;              // set exactly while a strip image is picked
+  std::uint32_t keepPick = 0;          // 1: the image stays picked after each drop (Ctrl was down)
+  win32::ImageList dragImages;         // the drag cursor's one picture
+};
+
+StripState& Strip();
 
 void AddStripButtons();
 int GetPickedImage();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 
 namespace {

@@ -7,6 +7,10 @@
 #include "editor/app/startup.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/frame/command_states.h"
+#include "editor/app/settings_file.h"
+#include "editor/dialogs/warning_dialog.h"
+#include "editor/document/document.h"
+#include "editor/panes/strip_pick.h"
 
 namespace editor_test {
 namespace {
@@ -35,7 +39,7 @@ ScriptedUi::~ScriptedUi() { SetUiSeam(previous_); }
 void ScriptedUi::AnswerWarning(int warnResult) {
   AnswerDialog([warnResult](const DialogCall& call) -> INT_PTR {
     EXPECT_EQ(call.templateId, 1500) << "expected the Warning dialog";
-    Frame().warnResult = warnResult;
+    WarningAnswer() = warnResult;
     return 0;
   });
 }
@@ -160,8 +164,8 @@ void PumpWithAccelerators() {
 HWND StartEditor(const std::string& settingsFolder, const char* commandLine) {
   RunStartup(GetModuleHandleA(nullptr), commandLine);
   // The settings live in the test's folder, not beside the test program.
-  Frame().iniPath = settingsFolder + "Brisvel.ini";
-  Frame().helpPath = settingsFolder + "Brisvel.chm";
+  EditorSettings().iniPath = settingsFolder + "Brisvel.ini";
+  EditorSettings().helpPath = settingsFolder + "Brisvel.chm";
   RegisterFrameClass();
   HWND frame = CreateFrameWindow();
   Pump();
@@ -232,8 +236,8 @@ void EditorFrameTest::SetUp() {
   FrameState& f = Frame();
   SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
   SendMessageA(f.hwndFrame, WM_COMMAND, IDC_NO_IMAGE, 0);
-  f.keepPick = 0;
-  f.warnResult = kWarnNo;
+  Strip().keepPick = 0;
+  WarningAnswer() = kWarnNo;
   f.projectOpened = 0;
   Document().project.modified = false;
   Document().currentItem = CurrentItem{};

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "base/ini_profile.h"
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
-#include "scheme/scheme_record.h"
+#include "editor/panes/strip_pick.h"
 #include "editor/tests/strip_bmp.h"
+#include "scheme/scheme_record.h"
 
 namespace editor_test {
 
@@ -139,10 +141,10 @@ class ProjectTest : public EditorFrameTest {
     SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
     for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
       SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
-    f.stripButtons.clear();
-    f.stripImages.Reset();
-    f.stripImageCount = 0;
-    f.lastImageCmd = 3000;
+    Strip().stripButtons.clear();
+    Strip().stripImages.Reset();
+    Strip().stripImageCount = 0;
+    Strip().lastImageCmd = 3000;
     d.project = Project{};
     d.nodes.clear();
     d.outputText.clear();

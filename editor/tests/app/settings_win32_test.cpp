@@ -9,6 +9,7 @@
 
 #include "base/ini_profile.h"
 #include "editor/app/settings_file.h"
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor_fixture.h"
 #include "panelry.h"
@@ -131,12 +132,12 @@ TEST(FreshStart, AreaColoursComeFromTheSettingsFile) {
   const FrameState& f = Frame();
   for (const Case& c : cases) {
     if (client != c.client) continue;
-    EXPECT_EQ(f.clientColor, c.value);
+    EXPECT_EQ(EditorSettings().clientColor, c.value);
     // A system colour is looked up at each paint: index 2, the active caption.
     const COLORREF expected = c.value == 0x01000003 ? GetSysColor(COLOR_ACTIVECAPTION) : c.value;
     EXPECT_EQ(PixelOf(f.hwndMdiClient, 20, 20), expected);
   }
-  EXPECT_EQ(f.previewColor, kDefaultPreviewColor);
+  EXPECT_EQ(EditorSettings().previewColor, kDefaultPreviewColor);
   EXPECT_EQ(SendMessageA(f.previewList.hwnd, LVM_GETBKCOLOR, 0, 0), 0x787878);
   DestroyWindow(frame);
 }

@@ -10,6 +10,7 @@
 #include "base/ini_profile.h"
 #include "editor/dialogs/about_dialog.h"
 #include "editor/dialogs/warning_dialog.h"
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor_fixture.h"
 
@@ -85,7 +86,7 @@ TEST_F(Dialogs, WarningShowsItsQuestionAndAnswersYesOrNo) {
     int answer;
   } cases[] = {{IDC_WARNING_YES, kWarnYes}, {IDC_WARNING_NO, kWarnNo}};
   for (const Case& c : cases) {
-    Frame().warnResult = 0;
+    WarningAnswer() = 0;
     std::string question, caption;
     const INT_PTR result = RunDriven(IDD_WARNING, WarningDlgProc, IDS_WARN_RESET_COLORS, [&](HWND dlg) {
       question = TextOf(dlg, IDC_WARNING_TEXT);
@@ -96,7 +97,7 @@ TEST_F(Dialogs, WarningShowsItsQuestionAndAnswersYesOrNo) {
       SendDlgItemMessageA(dlg, c.button, BM_CLICK, 0, 0);
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(Frame().warnResult, c.answer);
+    EXPECT_EQ(WarningAnswer(), c.answer);
     EXPECT_EQ(question, "This will reset all colors settings.\n\nContinue?");
     EXPECT_EQ(caption, "Warning");
   }
@@ -105,9 +106,9 @@ TEST_F(Dialogs, WarningShowsItsQuestionAndAnswersYesOrNo) {
 
 TEST_F(Dialogs, WarningEscapeAndEnterAnswerNo) {
   for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
-    Frame().warnResult = kWarnYes;
+    WarningAnswer() = kWarnYes;
     RunDriven(IDD_WARNING, WarningDlgProc, IDS_WARN_REMOVE_ALL_BITMAPS, [&](HWND dlg) { PressKey(dlg, key); });
-    EXPECT_EQ(Frame().warnResult, kWarnNo) << key;
+    EXPECT_EQ(WarningAnswer(), kWarnNo) << key;
   }
 }
 
@@ -122,7 +123,7 @@ TEST_F(Dialogs, TickingDoNotShowAgainWritesZeroAtOnce) {
   });
   EXPECT_EQ(whileOpen, "0");
   EXPECT_EQ(ini::ReadString(settingsPath(), "WarnShow", "22", "missing"), "0");
-  EXPECT_EQ(Frame().warnResult, kWarnNo);
+  EXPECT_EQ(WarningAnswer(), kWarnNo);
   // The next Restore Defaults runs without asking (no dialog is scripted).
   Document().scheme.current.header.shapeSelection = 3;
   SendMessageA(frame(), WM_COMMAND, IDM_RESTORE_DEFAULTS, 0);

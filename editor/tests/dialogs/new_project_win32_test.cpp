@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/res/resource_ids.h"
 #include "editor/tests/editor_fixture.h"

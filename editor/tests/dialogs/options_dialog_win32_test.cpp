@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/win32/gdi_handles.h"
+#include "editor/app/settings_file.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
 #include "editor_fixture.h"
@@ -24,9 +25,9 @@ class OptionsDialog : public EditorFrameTest {
  protected:
   void TearDown() override {
     FrameState& f = Frame();
-    f.clientColor = kDefaultClientColor;
-    f.previewColor = kDefaultPreviewColor;
-    SendMessageA(f.previewList.hwnd, LVM_SETBKCOLOR, 0, ResolveOnScreen(f.previewColor));
+    EditorSettings().clientColor = kDefaultClientColor;
+    EditorSettings().previewColor = kDefaultPreviewColor;
+    SendMessageA(f.previewList.hwnd, LVM_SETBKCOLOR, 0, ResolveOnScreen(EditorSettings().previewColor));
     EditorFrameTest::TearDown();
   }
 
@@ -75,7 +76,7 @@ class OptionsDialog : public EditorFrameTest {
 };
 
 TEST_F(OptionsDialog, ListsBothAreasWithTheirSwatches) {
-  Frame().clientColor = RGB(10, 20, 30);
+  EditorSettings().clientColor = RGB(10, 20, 30);
   Run([](HWND dialog) {
     char caption[64] = "";
     GetWindowTextA(dialog, caption, sizeof caption);
@@ -112,7 +113,7 @@ TEST_F(OptionsDialog, ListsBothAreasWithTheirSwatches) {
 TEST_F(OptionsDialog, OkWithoutAChangeWritesNothing) {
   Run([](HWND dialog) { Press(dialog, IDC_OPTIONS_OK); });
   EXPECT_FALSE(SettingsExist());
-  EXPECT_EQ(Frame().clientColor, kDefaultClientColor);
+  EXPECT_EQ(EditorSettings().clientColor, kDefaultClientColor);
 }
 
 TEST_F(OptionsDialog, DoubleClickWithoutSelectionOrCancelledOrSameColourChangesNothing) {
@@ -143,7 +144,7 @@ TEST_F(OptionsDialog, ApplyThenOkWritesOnce) {
     Press(dialog, IDC_OPTIONS_OK);
   });
   EXPECT_FALSE(SettingsExist()) << "OK after Apply wrote again";
-  EXPECT_EQ(Frame().clientColor, RGB(1, 2, 200));
+  EXPECT_EQ(EditorSettings().clientColor, RGB(1, 2, 200));
 }
 
 TEST_F(OptionsDialog, ChangeAfterApplyIsWrittenByOk) {
@@ -159,7 +160,7 @@ TEST_F(OptionsDialog, ChangeAfterApplyIsWrittenByOk) {
   });
   EXPECT_EQ(Key("Preview"), std::to_string(RGB(50, 60, 70)));
   EXPECT_EQ(Key("Client"), std::to_string(kDefaultClientColor));
-  EXPECT_EQ(Frame().previewColor, RGB(50, 60, 70));
+  EXPECT_EQ(EditorSettings().previewColor, RGB(50, 60, 70));
   EXPECT_EQ(SendMessageA(Frame().previewList.hwnd, LVM_GETBKCOLOR, 0, 0), static_cast<LRESULT>(RGB(50, 60, 70)));
   const std::string text = SettingsText();
   EXPECT_NE(text.find("[Colors]"), std::string::npos) << text;
@@ -172,7 +173,7 @@ TEST_F(OptionsDialog, CancelAfterApplyKeepsTheAppliedColours) {
     Press(dialog, IDC_OPTIONS_APPLY);
     Press(dialog, IDC_OPTIONS_CANCEL);
   });
-  EXPECT_EQ(Frame().clientColor, RGB(90, 0, 90));
+  EXPECT_EQ(EditorSettings().clientColor, RGB(90, 0, 90));
   EXPECT_EQ(Key("Client"), std::to_string(RGB(90, 0, 90)));
 }
 
@@ -195,7 +196,7 @@ TEST_F(OptionsDialog, SystemColourIsStoredAsItsIndexAndFollowsTheDesktop) {
     DoubleClick(dialog, 0);
     Press(dialog, IDC_OPTIONS_OK);
   });
-  EXPECT_EQ(Frame().clientColor, kSystemColorBase + COLOR_WINDOW);
+  EXPECT_EQ(EditorSettings().clientColor, kSystemColorBase + COLOR_WINDOW);
   EXPECT_EQ(Key("Client"), "16777222");
   // A later change of the desktop's colours shows in the client area.
   const int element = COLOR_WINDOW;

@@ -10,8 +10,10 @@
 
 #include "base/win32/bitmap_file.h"
 #include "base/win32/gdi_handles.h"
+#include "editor/document/document.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
+#include "editor/panes/strip_pick.h"
 #include "editor/res/resource_ids.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
@@ -85,7 +87,7 @@ TEST_F(EndToEnd, ProjectFromTheExampleScriptIsSaved) {
     SendMessageA(dialog, WM_COMMAND, IDC_NEWPROJ_OK, 0);
   });
   ASSERT_EQ(Document().project.projectPath, folder + "\\Demo.bvp");
-  ASSERT_GT(Frame().stripImageCount, 10);
+  ASSERT_GT(Strip().stripImageCount, 10);
   EXPECT_GT(GiveImages(2, 1), 5);
   UpdateCommandStates();
   SendMessageA(frame(), WM_COMMAND, IDM_SAVE_PROJECT, 0);

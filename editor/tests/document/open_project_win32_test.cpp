@@ -10,9 +10,11 @@
 
 #include <cstring>
 
+#include "editor/document/document.h"
 #include "editor/document/project_open.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
+#include "editor/panes/strip_pick.h"
 #include "editor/res/resource_ids.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
@@ -57,7 +59,7 @@ TEST_F(Open, ShowsTheProjectInEveryPane) {
   EXPECT_EQ(std::string(status), p.projectFile);
   // The strip of the current scheme is on the Bitmaps toolbar.
   EXPECT_EQ(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 24);
-  EXPECT_EQ(f.lastImageCmd, 3023);
+  EXPECT_EQ(Strip().lastImageCmd, 3023);
   EXPECT_FALSE(MenuGrayed(IDM_ADD_SCHEME));
   EXPECT_FALSE(MenuGrayed(IDM_CHANGE_SCHEME_BITMAP));
   EXPECT_FALSE(MenuGrayed(IDM_REMOVE_SCHEME));
@@ -88,7 +90,7 @@ TEST_F(Open, NamesWithoutAFolderMeanFilesInTheProjectFolder) {
   const FrameState& f = Frame();
   EXPECT_EQ(SelectedText(f.itemsTree.hwnd), "Open");
   EXPECT_EQ(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 6);  // the no-image button and five images
-  EXPECT_EQ(f.lastImageCmd, 3005);
+  EXPECT_EQ(Strip().lastImageCmd, 3005);
 }
 
 TEST_F(Open, SelectingItemsMakesThemCurrent) {

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "base/ini_profile.h"
+#include "editor/app/settings_file.h"
+#include "editor/document/document.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
 #include "editor_fixture.h"
@@ -212,7 +214,7 @@ TEST(FrameClose, AnswersYesAndNoCloseTheFrameAndSaveTheLayout) {
   EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   // The layout of the run is saved as the frame goes.
   for (const char* key : {"Toolbar", "Bitmaps", "Items", "Output", "Preview", "Status", "Settings", "Schemes"})
-    EXPECT_EQ(ini::ReadString(Frame().iniPath, "Windows", key, "").size(), 74u) << key;
+    EXPECT_EQ(ini::ReadString(EditorSettings().iniPath, "Windows", key, "").size(), 74u) << key;
 }
 
 TEST_F(Frame_, AcceleratorTableHoldsTheThreeCtrlKeys) {

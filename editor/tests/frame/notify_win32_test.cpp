@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/app/settings_file.h"
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor_fixture.h"
 
@@ -164,11 +166,11 @@ TEST_F(Notify, ToolbarTooltipsComeFromTheStringTable) {
 
 TEST_F(Notify, SystemColourChangeRepaintsThePreviewBackground) {
   FrameState& f = Frame();
-  const ColorValue saved = f.previewColor;
-  f.previewColor = 0x01000001 + COLOR_HIGHLIGHT;
+  const ColorValue saved = EditorSettings().previewColor;
+  EditorSettings().previewColor = 0x01000001 + COLOR_HIGHLIGHT;
   SendMessageA(frame(), WM_SYSCOLORCHANGE, 0, 0);
   EXPECT_EQ(static_cast<COLORREF>(SendMessageA(f.previewList.hwnd, LVM_GETBKCOLOR, 0, 0)), GetSysColor(COLOR_HIGHLIGHT));
-  f.previewColor = saved;
+  EditorSettings().previewColor = saved;
   SendMessageA(frame(), WM_SYSCOLORCHANGE, 0, 0);
   EXPECT_EQ(static_cast<COLORREF>(SendMessageA(f.previewList.hwnd, LVM_GETBKCOLOR, 0, 0)), 0x787878u);
 }

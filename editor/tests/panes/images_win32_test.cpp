@@ -8,9 +8,11 @@
 
 #include "base/win32/gdi_handles.h"
 #include "editor/document/apply_scheme.h"
+#include "editor/document/document.h"
 #include "editor/document/project_open.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
+#include "editor/panes/strip_pick.h"
 #include "editor/res/resource_ids.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
@@ -85,13 +87,13 @@ class Images : public ProjectTest {
 TEST_F(Images, PickedImageGoesToTheClickedItems) {
   // Without Ctrl: the first click gives all four states the image, and the pick ends.
   Pick(3005);
-  ASSERT_TRUE(Frame().dragCursor);
+  ASSERT_TRUE(Strip().dragCursor);
   Click(Node("Exit"));
   EXPECT_EQ(ImagesOf(102), 0x05050505u);
   EXPECT_EQ(Document().currentItem.commandId, 102u);
   EXPECT_EQ(Document().currentItem.images, 0x05050505u);
   EXPECT_TRUE(Document().project.modified);
-  EXPECT_FALSE(Frame().dragCursor);
+  EXPECT_FALSE(Strip().dragCursor);
   EXPECT_TRUE(SendMessageA(Frame().hwndBitmaps, TB_ISBUTTONCHECKED, IDC_NO_IMAGE, 0));
   Click(Node("Deep"));
   EXPECT_EQ(ImagesOf(401), 0u);
@@ -100,7 +102,7 @@ TEST_F(Images, PickedImageGoesToTheClickedItems) {
   SetKeyState(true);
   Pick(3007);
   SetKeyState(false);
-  EXPECT_EQ(Frame().keepPick, 1u);
+  EXPECT_EQ(Strip().keepPick, 1u);
   Click(Node("Open"));
   Click(Node("Deep"));
   EXPECT_EQ(ImagesOf(101), 0x07070707u);
@@ -111,11 +113,11 @@ TEST_F(Images, PickedImageGoesToTheClickedItems) {
   Pick(3009);  // Ctrl is up now: this pick ends at its first drop
   Click(Node("Open again"));
   EXPECT_EQ(ImagesOf(101), 0x09090909u);
-  EXPECT_FALSE(Frame().dragCursor);
+  EXPECT_FALSE(Strip().dragCursor);
   Pick(3010);
   Click(Node("File"));
   EXPECT_EQ(Document().currentItem.commandId, 0u);
-  EXPECT_TRUE(Frame().dragCursor) << "nothing was dropped";
+  EXPECT_TRUE(Strip().dragCursor) << "nothing was dropped";
   EXPECT_EQ(Document().scheme.current.items.size(), 3u);
 }
 
@@ -134,7 +136,7 @@ TEST_F(Images, PreviewRowsAndEditCommands) {
   Pick(3003);
   clickRow(1);
   EXPECT_EQ(ImagesOf(101), 0x00000300u);
-  EXPECT_FALSE(Frame().dragCursor);
+  EXPECT_FALSE(Strip().dragCursor);
   // Set Current State (10007) for the state of the clicked row.
   clickRow(2);
   EXPECT_EQ(Document().currentItem.state, 3);
@@ -183,7 +185,7 @@ TEST_F(Images, PickCursorOverTheMenuItemsTree) {
     SendMessageA(tree, WM_MOUSEMOVE, 0, MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
   };
   Pick(3002);
-  const HCURSOR drag = reinterpret_cast<HCURSOR>(f.dragCursor.get());
+  const HCURSOR drag = reinterpret_cast<HCURSOR>(Strip().dragCursor.get());
   moveTo(Node("Exit"));
   EXPECT_EQ(cursor(), drag);
   moveTo(Node("File"));
@@ -196,7 +198,7 @@ TEST_F(Images, PickCursorOverTheMenuItemsTree) {
   EXPECT_EQ(cursor(), drag);
   // Opening a project ends the pick and gives the tree its own cursor back.
   OpenProject(project_.projectFile);
-  EXPECT_FALSE(f.dragCursor);
+  EXPECT_FALSE(Strip().dragCursor);
   EXPECT_EQ(cursor(), f.itemsTree.savedCursor);
 }
 
@@ -224,13 +226,13 @@ TEST_F(Images, ApplyingSchemesLoadsTheirStrips) {
   for (int i = 0; i < 5; ++i, node = TreeView_GetNextSibling(tree, node)) {
     const StripCase& s = strips[i];
     // Applying a scheme ends an active pick.
-    if (f.stripImageCount > 1) Pick(3002);
+    if (Strip().stripImageCount > 1) Pick(3002);
     if (!s.width) ui.AnswerMessage(IDOK);
     TreeView_SelectItem(tree, TreeView_GetRoot(tree));
     TreeView_SelectItem(tree, node);
     EXPECT_EQ(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 1 + s.buttons) << s.scheme;
-    EXPECT_EQ(f.lastImageCmd, 3000 + s.buttons) << s.scheme;
-    EXPECT_FALSE(f.dragCursor) << s.scheme;
+    EXPECT_EQ(Strip().lastImageCmd, 3000 + s.buttons) << s.scheme;
+    EXPECT_FALSE(Strip().dragCursor) << s.scheme;
     EXPECT_TRUE(SendMessageA(f.hwndBitmaps, TB_ISBUTTONCHECKED, IDC_NO_IMAGE, 0)) << s.scheme;
     // The selected menu item shows this scheme's images at once.
     EXPECT_EQ(Document().currentItem.images, static_cast<std::uint32_t>(i + 1)) << s.scheme;
@@ -257,10 +259,10 @@ TEST_F(Images, MaskColourChangeReloadsTheStripKeepingTheButtons) {
     const gdi::Brush back(CreateSolidBrush(RGB(1, 2, 3)));
     const RECT all{0, 0, 16, 16};
     FillRect(dc.get(), &all, back.get());
-    ImageList_Draw(f.stripImages.get(), image, dc.get(), 0, 0, ILD_TRANSPARENT);
+    ImageList_Draw(Strip().stripImages.get(), image, dc.get(), 0, 0, ILD_TRANSPARENT);
     return GetPixel(dc.get(), x, y);
   };
-  ASSERT_EQ(f.stripImageCount, 23);
+  ASSERT_EQ(Strip().stripImageCount, 23);
   EXPECT_EQ(pixel(0, 0, 3), RGB(1, 2, 3));       // magenta edge: transparent
   EXPECT_NE(pixel(0, 5, 3), RGB(1, 2, 3));
   const COLORREF inside = pixel(0, 5, 3);
@@ -268,7 +270,7 @@ TEST_F(Images, MaskColourChangeReloadsTheStripKeepingTheButtons) {
   Document().scheme.current.colors.maskColor = GetRValue(inside) | GetGValue(inside) << 8 | GetBValue(inside) << 16;
   SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
   LoadBitmapStrip();
-  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(Strip().stripImages.get()));
   EXPECT_EQ(pixel(0, 5, 3), RGB(1, 2, 3));
   EXPECT_EQ(pixel(0, 0, 3), RGB(255, 0, 255));
   EXPECT_EQ(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 24);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/win32/gdi_handles.h"
+#include "editor/document/document.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/messages.h"
@@ -28,7 +29,7 @@ void LoadTestStrip(int count) {
   for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
     SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
   SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
-  f.stripImages.Reset(ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, count, 0));
+  Strip().stripImages.Reset(ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, count, 0));
   gdi::WindowDC screen;
   for (int i = 0; i < count; ++i) {
     gdi::Bitmap image(CreateCompatibleBitmap(screen.get(), 16, 16));
@@ -39,11 +40,11 @@ void LoadTestStrip(int count) {
       RECT rc{0, 0, 16, 16};
       FillRect(dc.get(), &rc, brush.get());
     }
-    ImageList_AddMasked(f.stripImages.get(), image.get(), RGB(255, 0, 255));
+    ImageList_AddMasked(Strip().stripImages.get(), image.get(), RGB(255, 0, 255));
   }
-  f.stripButtons.clear();
+  Strip().stripButtons.clear();
   for (int i = 0; i < count; ++i)
-    f.stripButtons.push_back(TBBUTTON{MAKELONG(i, 1), IDC_NO_IMAGE + 1 + i, TBSTATE_ENABLED, BTNS_CHECKGROUP, {0, 0}, 0, 0});
+    Strip().stripButtons.push_back(TBBUTTON{MAKELONG(i, 1), IDC_NO_IMAGE + 1 + i, TBSTATE_ENABLED, BTNS_CHECKGROUP, {0, 0}, 0, 0});
   AddStripButtons();
   SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
 }
@@ -116,15 +117,15 @@ class Picking : public EditorFrameTest {
 TEST_F(Picking, StripButtonsFollowTheStrip) {
   LoadTestStrip(20);
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 21);
-  EXPECT_EQ(Frame().lastImageCmd, 3020);
+  EXPECT_EQ(Strip().lastImageCmd, 3020);
   EXPECT_GE(SendMessageA(Frame().hwndBitmaps, TB_COMMANDTOINDEX, 3020, 0), 0);
   LoadTestStrip(5);
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 6);
-  EXPECT_EQ(Frame().lastImageCmd, 3005);
+  EXPECT_EQ(Strip().lastImageCmd, 3005);
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_COMMANDTOINDEX, 3006, 0), -1);
   // A command past the strip is no pick.
   Pick(3005);
-  EXPECT_TRUE(Frame().dragCursor);
+  EXPECT_TRUE(Strip().dragCursor);
   SendMessageA(frame(), WM_COMMAND, 3006, 0);
   EXPECT_EQ(GetPickedImage(), 5);
 }
@@ -132,12 +133,11 @@ TEST_F(Picking, StripButtonsFollowTheStrip) {
 TEST_F(Picking, PickMakesADragCursorOfThatImageWithItsTipAtTheArrow) {
   LoadTestStrip(10);
   Pick(3007);
-  const FrameState& f = Frame();
-  ASSERT_TRUE(f.dragCursor);
+  ASSERT_TRUE(Strip().dragCursor);
   EXPECT_EQ(GetPickedImage(), 7);
-  EXPECT_EQ(f.keepPick, 0u);
+  EXPECT_EQ(Strip().keepPick, 0u);
   ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(f.dragCursor.get(), &info));
+  ASSERT_TRUE(GetIconInfo(Strip().dragCursor.get(), &info));
   gdi::Bitmap mask(info.hbmMask), color(info.hbmColor);
   EXPECT_EQ(info.xHotspot, 5u);
   EXPECT_EQ(info.yHotspot, 13u);
@@ -148,13 +148,13 @@ TEST_F(Picking, PickMakesADragCursorOfThatImageWithItsTipAtTheArrow) {
   gdi::SelectedObject selected(dc.get(), canvas.get());
   RECT all{0, 0, 32, 32};
   FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  DrawIconEx(dc.get(), 0, 0, f.dragCursor.get(), 32, 32, 0, nullptr, DI_NORMAL);
+  DrawIconEx(dc.get(), 0, 0, Strip().dragCursor.get(), 32, 32, 0, nullptr, DI_NORMAL);
   EXPECT_EQ(GetPixel(dc.get(), 24, 24), ImageColor(6));
   EXPECT_EQ(GetPixel(dc.get(), 17, 30), ImageColor(6));
   EXPECT_EQ(GetPixel(dc.get(), 30, 2), RGB(255, 255, 255)) << "magenta is transparent";
   // The no-image button ends the pick.
   Pick(IDC_NO_IMAGE);
-  EXPECT_FALSE(Frame().dragCursor);
+  EXPECT_FALSE(Strip().dragCursor);
 }
 
 TEST_F(Picking, DropOnAPreviewRowGivesThatStateTheImageAndEndsThePick) {
@@ -170,7 +170,7 @@ TEST_F(Picking, DropOnAPreviewRowGivesThatStateTheImageAndEndsThePick) {
   EXPECT_EQ(ImagesWord(scheme.items[0]), 0x00040000u) << "state 3, checked, gets image 4";
   EXPECT_EQ(Document().currentItem.state, 3);
   EXPECT_TRUE(Document().project.modified);
-  EXPECT_FALSE(Frame().dragCursor);
+  EXPECT_FALSE(Strip().dragCursor);
   EXPECT_TRUE(SendMessageA(Frame().hwndBitmaps, TB_ISBUTTONCHECKED, IDC_NO_IMAGE, 0));
   // A click beside the rows only clears the state.
   ClickPreviewRow(-1);
@@ -193,7 +193,7 @@ TEST_F(Picking, CtrlKeepsThePickForEveryDropOnTheTree) {
   ctrl[0].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(1, ctrl, sizeof(INPUT));
   Pump();
-  ASSERT_EQ(Frame().keepPick, 1u) << "Ctrl was down";
+  ASSERT_EQ(Strip().keepPick, 1u) << "Ctrl was down";
   NMTREEVIEWA change{};
   change.hdr.hwndFrom = Frame().itemsTree.hwnd;
   change.hdr.code = TVN_SELCHANGEDA;
@@ -203,7 +203,7 @@ TEST_F(Picking, CtrlKeepsThePickForEveryDropOnTheTree) {
   for (int drop = 0; drop < 2; ++drop) SendMessageA(frame(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
   ASSERT_EQ(Document().scheme.current.items.size(), 1u);
   EXPECT_EQ(ImagesWord(Document().scheme.current.items[0]), 0x02020202u) << "all four states";
-  EXPECT_TRUE(Frame().dragCursor) << "still picked";
+  EXPECT_TRUE(Strip().dragCursor) << "still picked";
   // A popup cannot take images: selecting it drops nothing.
   change.itemNew.lParam = POPUP_ID;
   SendMessageA(frame(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
@@ -257,7 +257,7 @@ TEST_F(Picking, TreeShowsTheDragCursorOverItemsThatTakeImagesAndTakesADropOnTheS
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(open));
   Pump();
   Pick(3006);
-  ASSERT_TRUE(f.dragCursor);
+  ASSERT_TRUE(Strip().dragCursor);
   auto classCursor = [tree] { return reinterpret_cast<HCURSOR>(GetClassLongA(tree, GCL_HCURSOR)); };
   auto centre = [tree](HTREEITEM item) {
     RECT rc{};
@@ -271,7 +271,7 @@ TEST_F(Picking, TreeShowsTheDragCursorOverItemsThatTakeImagesAndTakesADropOnTheS
   EXPECT_EQ(classCursor(), f.itemsTree.savedCursor);
   // Over "Open", which takes images: the drag cursor.
   SendMessageA(tree, WM_MOUSEMOVE, 0, centre(open));
-  EXPECT_EQ(classCursor(), f.dragCursor.get());
+  EXPECT_EQ(classCursor(), Strip().dragCursor.get());
   // Off the items: the normal cursor again.
   RECT client{};
   GetClientRect(tree, &client);
@@ -283,6 +283,6 @@ TEST_F(Picking, TreeShowsTheDragCursorOverItemsThatTakeImagesAndTakesADropOnTheS
   SendMessageA(tree, WM_LBUTTONUP, 0, centre(open));
   ASSERT_EQ(Document().scheme.current.items.size(), 1u);
   EXPECT_EQ(ImagesWord(Document().scheme.current.items[0]), 0x06060606u);
-  EXPECT_FALSE(f.dragCursor);
+  EXPECT_FALSE(Strip().dragCursor);
   EXPECT_EQ(classCursor(), f.itemsTree.savedCursor);
 }

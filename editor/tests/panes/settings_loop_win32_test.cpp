@@ -13,8 +13,11 @@
 
 #include "base/win32/bitmap_file.h"
 #include "base/win32/gdi_handles.h"
+#include "editor/document/document.h"
 #include "editor/document/project_open.h"
 #include "editor/frame/frame_state.h"
+#include "editor/panes/preview_pane.h"
+#include "editor/panes/settings_pane.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
 
@@ -37,8 +40,8 @@ void Press(int id) { SendMessageA(Frame().hwndSettings, WM_COMMAND, MAKEWPARAM(i
 
 void ShowTab(int tab) {
   const FrameState& f = Frame();
-  SendMessageA(f.hwndSettingsTabs, TCM_SETCURSEL, tab, 0);
-  NMHDR header{f.hwndSettingsTabs, IDC_SETTINGS_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+  SendMessageA(SettingsControls().hwndSettingsTabs, TCM_SETCURSEL, tab, 0);
+  NMHDR header{SettingsControls().hwndSettingsTabs, IDC_SETTINGS_TABS, static_cast<UINT>(TCN_SELCHANGE)};
   SendMessageA(f.hwndSettings, WM_NOTIFY, IDC_SETTINGS_TABS, reinterpret_cast<LPARAM>(&header));
   RedrawWindow(f.dockSettings, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   Pump();
@@ -105,14 +108,14 @@ TEST_F(SettingsLoop, EditSaveAndShow) {
 
   // The four samples side by side, as the Preview list holds them.
   int w = 0, h = 0;
-  ASSERT_TRUE(ImageList_GetIconSize(f.previewImages.get(), &w, &h));
+  ASSERT_TRUE(ImageList_GetIconSize(PreviewImages().get(), &w, &h));
   {
     gdi::WindowDC screen;
     gdi::MemoryDC dc(screen.get());
     gdi::Bitmap samples(CreateCompatibleBitmap(screen.get(), 4 * w, h));
     {
       gdi::SelectedObject select(dc.get(), samples.get());
-      for (int i = 0; i < 4; ++i) ImageList_Draw(f.previewImages.get(), i, dc.get(), i * w, 0, ILD_NORMAL);
+      for (int i = 0; i < 4; ++i) ImageList_Draw(PreviewImages().get(), i, dc.get(), i * w, 0, ILD_NORMAL);
     }
     ASSERT_TRUE(gdi::WriteBitmapFile(samples.get(), (dir + "preview_samples.bmp").c_str()));
   }

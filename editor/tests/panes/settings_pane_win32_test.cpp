@@ -14,6 +14,7 @@
 #include "base/win32/gdi_handles.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/apply_scheme.h"
+#include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
 #include "editor/panes/fill_images.h"
@@ -103,7 +104,6 @@ class SettingsPane : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
-    FrameState& f = Frame();
     Scheme& scheme = Document().scheme.current;
     SetDefaultScheme(scheme);
     scheme.colors.menuColor = kMenu;
@@ -111,7 +111,7 @@ class SettingsPane : public EditorFrameTest {
     scheme.colors.frameColor = kFrameColor;
     scheme.colors.imgFrameColor = kImgFrame;
     scheme.colors.imgBackSelColor = kImgBackSel;
-    f.stripImages.Reset(MakeStripList());
+    Strip().stripImages.Reset(MakeStripList());
     CurrentItem& item = Document().currentItem;
     item.commandId = 101;
     item.fValid = -1;
@@ -124,7 +124,7 @@ class SettingsPane : public EditorFrameTest {
     ClearSettingsPane();
     ClearPreview();
     SetDefaultScheme(Document().scheme.current);
-    Frame().stripImages.Reset();
+    Strip().stripImages.Reset();
     Frame().gradientSupported = 1;
     EditorFrameTest::TearDown();
   }
@@ -148,61 +148,59 @@ class SettingsPane : public EditorFrameTest {
     return text;
   }
   // Pixel of preview sample `state` (1 to 4).
-  static COLORREF PreviewAt(int state, int x, int y) { return Drawn(Frame().previewImages.get(), state - 1).At(x, y); }
+  static COLORREF PreviewAt(int state, int x, int y) { return Drawn(PreviewImages().get(), state - 1).At(x, y); }
   Scheme& scheme() { return Document().scheme.current; }
 };
 
 TEST_F(SettingsPane, ToolbarsHoldTheirButtonsWithLabelsAndStates) {
-  const FrameState& f = Frame();
-  ASSERT_EQ(SendMessageA(f.hwndShapeToolbar, TB_BUTTONCOUNT, 0, 0), 6);
-  ASSERT_EQ(SendMessageA(f.hwndColorToolbar, TB_BUTTONCOUNT, 0, 0), 13);
-  ASSERT_EQ(SendMessageA(f.hwndFillToolbar, TB_BUTTONCOUNT, 0, 0), 7);
-  EXPECT_TRUE(Checked(f.hwndShapeToolbar, 4501));
-  for (int id = 4502; id <= 4506; ++id) EXPECT_FALSE(Checked(f.hwndShapeToolbar, id)) << id;
+  ASSERT_EQ(SendMessageA(SettingsControls().hwndShapeToolbar, TB_BUTTONCOUNT, 0, 0), 6);
+  ASSERT_EQ(SendMessageA(SettingsControls().hwndColorToolbar, TB_BUTTONCOUNT, 0, 0), 13);
+  ASSERT_EQ(SendMessageA(SettingsControls().hwndFillToolbar, TB_BUTTONCOUNT, 0, 0), 7);
+  EXPECT_TRUE(Checked(SettingsControls().hwndShapeToolbar, 4501));
+  for (int id = 4502; id <= 4506; ++id) EXPECT_FALSE(Checked(SettingsControls().hwndShapeToolbar, id)) << id;
   const char* labels[13] = {"Mask",      "Menu",       "Menu Sel",  "Text",         "Text Sel",
                             "Menu 2",    "Menu Sel 2", "Frame",     "Img Frame",    "Img Back",
                             "Img Back 2", "Img Back Sel", "Img Back Sel 2"};
   for (int i = 0; i < 13; ++i) {
-    EXPECT_EQ(Label(f.hwndColorToolbar, 4001 + i), labels[i]);
-    EXPECT_TRUE(Enabled(f.hwndColorToolbar, 4001 + i)) << 4001 + i;
+    EXPECT_EQ(Label(SettingsControls().hwndColorToolbar, 4001 + i), labels[i]);
+    EXPECT_TRUE(Enabled(SettingsControls().hwndColorToolbar, 4001 + i)) << 4001 + i;
   }
-  EXPECT_EQ(Label(f.hwndFillToolbar, 4601), "No Gradient");
-  EXPECT_EQ(Label(f.hwndFillToolbar, 4606), "Pattern Selected");
-  EXPECT_TRUE(Checked(f.hwndFillToolbar, 4601));
-  EXPECT_TRUE(Enabled(f.hwndFillToolbar, 4602));
-  EXPECT_TRUE(Enabled(f.hwndFillToolbar, 4603));
-  EXPECT_FALSE(Enabled(f.hwndFillToolbar, 4605));
-  EXPECT_FALSE(Enabled(f.hwndFillToolbar, 4606));
+  EXPECT_EQ(Label(SettingsControls().hwndFillToolbar, 4601), "No Gradient");
+  EXPECT_EQ(Label(SettingsControls().hwndFillToolbar, 4606), "Pattern Selected");
+  EXPECT_TRUE(Checked(SettingsControls().hwndFillToolbar, 4601));
+  EXPECT_TRUE(Enabled(SettingsControls().hwndFillToolbar, 4602));
+  EXPECT_TRUE(Enabled(SettingsControls().hwndFillToolbar, 4603));
+  EXPECT_FALSE(Enabled(SettingsControls().hwndFillToolbar, 4605));
+  EXPECT_FALSE(Enabled(SettingsControls().hwndFillToolbar, 4606));
   TBBUTTON separator{};
-  SendMessageA(f.hwndFillToolbar, TB_GETBUTTON, 4, reinterpret_cast<LPARAM>(&separator));
+  SendMessageA(SettingsControls().hwndFillToolbar, TB_GETBUTTON, 4, reinterpret_cast<LPARAM>(&separator));
   EXPECT_TRUE(separator.fsStyle & BTNS_SEP);
   // The pictures: six styles of 114 x 59, six fills of 32 x 32, thirteen swatches.
   int cx = 0, cy = 0;
-  ImageList_GetIconSize(f.shapeImages.get(), &cx, &cy);
+  ImageList_GetIconSize(SettingsControls().shapeImages.get(), &cx, &cy);
   EXPECT_EQ(cx, 114);
   EXPECT_EQ(cy, 59);
-  EXPECT_EQ(ImageList_GetImageCount(f.shapeImages.get()), 6);
-  EXPECT_EQ(ImageList_GetImageCount(f.fillImages.get()), 6);
-  EXPECT_EQ(ImageList_GetImageCount(f.colorSwatches.get()), 13);
-  EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageA(f.hwndColorToolbar, TB_GETIMAGELIST, 0, 0)),
-            f.colorSwatches.get());
+  EXPECT_EQ(ImageList_GetImageCount(SettingsControls().shapeImages.get()), 6);
+  EXPECT_EQ(ImageList_GetImageCount(SettingsControls().fillImages.get()), 6);
+  EXPECT_EQ(ImageList_GetImageCount(SettingsControls().colorSwatches.get()), 13);
+  EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageA(SettingsControls().hwndColorToolbar, TB_GETIMAGELIST, 0, 0)),
+            SettingsControls().colorSwatches.get());
   // Applying a scheme again leaves the same buttons, not twice as many.
   ApplyToPane();
-  EXPECT_EQ(SendMessageA(f.hwndColorToolbar, TB_BUTTONCOUNT, 0, 0), 13);
-  EXPECT_EQ(SendMessageA(f.hwndFillToolbar, TB_BUTTONCOUNT, 0, 0), 7);
+  EXPECT_EQ(SendMessageA(SettingsControls().hwndColorToolbar, TB_BUTTONCOUNT, 0, 0), 13);
+  EXPECT_EQ(SendMessageA(SettingsControls().hwndFillToolbar, TB_BUTTONCOUNT, 0, 0), 7);
 }
 
 TEST_F(SettingsPane, LoadedSchemeChecksItsFillAndStyle) {
   scheme().header.fillType = kFillPattern;
   scheme().header.shapeSelection = 4;
   ApplyToPane();
-  const FrameState& f = Frame();
-  EXPECT_TRUE(Checked(f.hwndFillToolbar, 4604));
-  EXPECT_FALSE(Checked(f.hwndFillToolbar, 4601));
-  EXPECT_TRUE(Enabled(f.hwndFillToolbar, 4605));
-  EXPECT_TRUE(Enabled(f.hwndFillToolbar, 4606));
-  EXPECT_TRUE(Checked(f.hwndShapeToolbar, 4504));
-  EXPECT_FALSE(Checked(f.hwndShapeToolbar, 4501));
+  EXPECT_TRUE(Checked(SettingsControls().hwndFillToolbar, 4604));
+  EXPECT_FALSE(Checked(SettingsControls().hwndFillToolbar, 4601));
+  EXPECT_TRUE(Enabled(SettingsControls().hwndFillToolbar, 4605));
+  EXPECT_TRUE(Enabled(SettingsControls().hwndFillToolbar, 4606));
+  EXPECT_TRUE(Checked(SettingsControls().hwndShapeToolbar, 4504));
+  EXPECT_FALSE(Checked(SettingsControls().hwndShapeToolbar, 4501));
 }
 
 TEST_F(SettingsPane, StyleButtonChangesTheSchemeOnlyWhenItIsAnotherStyle) {
@@ -222,7 +220,7 @@ TEST_F(SettingsPane, StyleButtonChangesTheSchemeOnlyWhenItIsAnotherStyle) {
 }
 
 TEST_F(SettingsPane, FillButtonsStoreTheFillAndEnableThePatternButtons) {
-  const HWND toolbar = Frame().hwndFillToolbar;
+  const HWND toolbar = SettingsControls().hwndFillToolbar;
   const struct {
     int id;
     std::uint32_t fill;
@@ -256,7 +254,7 @@ TEST_F(SettingsPane, PatternButtonsLoadThePatternAndKeepItsThumbnailAfterAnother
   EXPECT_EQ(scheme().patternPathN, normal);
   EXPECT_FALSE(scheme().patternBitmapS);
   EXPECT_TRUE(Document().project.modified);
-  EXPECT_EQ(Drawn(Frame().fillImages.get(), kPatternNormalImage).At(16, 16), RGB(200, 30, 90));
+  EXPECT_EQ(Drawn(SettingsControls().fillImages.get(), kPatternNormalImage).At(16, 16), RGB(200, 30, 90));
   // The preview tiles the unselected samples with it; without the selected
   // pattern the selected samples show the base colour.
   EXPECT_EQ(PreviewAt(1, 30, 10), RGB(200, 30, 90));
@@ -265,8 +263,8 @@ TEST_F(SettingsPane, PatternButtonsLoadThePatternAndKeepItsThumbnailAfterAnother
   // Another fill keeps the bitmap and the thumbnail.
   Press(4602);
   EXPECT_TRUE(scheme().patternBitmapN);
-  EXPECT_EQ(Drawn(Frame().fillImages.get(), kPatternNormalImage).At(16, 16), RGB(200, 30, 90));
-  EXPECT_FALSE(Enabled(Frame().hwndFillToolbar, 4605));
+  EXPECT_EQ(Drawn(SettingsControls().fillImages.get(), kPatternNormalImage).At(16, 16), RGB(200, 30, 90));
+  EXPECT_FALSE(Enabled(SettingsControls().hwndFillToolbar, 4605));
 }
 
 TEST_F(SettingsPane, PatternDialogCancelledOrFileUnreadableChangesNothing) {
@@ -344,17 +342,17 @@ TEST_F(SettingsPane, ColourAnswersChangeTheSchemeOrNot) {
     EXPECT_EQ(Document().project.modified, step.modified);
     // The swatch and the preview show the stored colour.
     const COLORREF shown = ResolveOnScreen(step.after);
-    EXPECT_EQ(Drawn(Frame().colorSwatches.get(), 2).At(12, 12), shown);
+    EXPECT_EQ(Drawn(SettingsControls().colorSwatches.get(), 2).At(12, 12), shown);
     if (step.modified) EXPECT_EQ(PreviewAt(2, 40, 10), shown);
   }
 }
 
 TEST_F(SettingsPane, TabsShowTheirOwnToolbar) {
   const FrameState& f = Frame();
-  const HWND pages[3] = {f.hwndShapeToolbar, f.hwndColorToolbar, f.hwndFillToolbar};
+  const HWND pages[3] = {SettingsControls().hwndShapeToolbar, SettingsControls().hwndColorToolbar, SettingsControls().hwndFillToolbar};
   for (int tab : {1, 2, 0}) {
-    SendMessageA(f.hwndSettingsTabs, TCM_SETCURSEL, tab, 0);
-    NMHDR header{f.hwndSettingsTabs, IDC_SETTINGS_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageA(SettingsControls().hwndSettingsTabs, TCM_SETCURSEL, tab, 0);
+    NMHDR header{SettingsControls().hwndSettingsTabs, IDC_SETTINGS_TABS, static_cast<UINT>(TCN_SELCHANGE)};
     SendMessageA(f.hwndSettings, WM_NOTIFY, IDC_SETTINGS_TABS, reinterpret_cast<LPARAM>(&header));
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ((GetWindowLongA(pages[i], GWL_STYLE) & WS_VISIBLE) != 0, i == tab) << "tab " << tab << " page " << i;
@@ -364,21 +362,21 @@ TEST_F(SettingsPane, TabsShowTheirOwnToolbar) {
   item.mask = TCIF_TEXT | TCIF_PARAM;
   item.pszText = text;
   item.cchTextMax = sizeof text;
-  SendMessageA(f.hwndSettingsTabs, TCM_GETITEMA, 2, reinterpret_cast<LPARAM>(&item));
+  SendMessageA(SettingsControls().hwndSettingsTabs, TCM_GETITEMA, 2, reinterpret_cast<LPARAM>(&item));
   EXPECT_STREQ(text, "Gradient/Pattern");
   EXPECT_EQ(item.lParam, 2);
   // Applying a scheme goes back to the first tab.
-  SendMessageA(f.hwndSettingsTabs, TCM_SETCURSEL, 2, 0);
+  SendMessageA(SettingsControls().hwndSettingsTabs, TCM_SETCURSEL, 2, 0);
   ApplyToPane();
-  EXPECT_EQ(SendMessageA(f.hwndSettingsTabs, TCM_GETCURSEL, 0, 0), 0);
-  EXPECT_TRUE(GetWindowLongA(f.hwndShapeToolbar, GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(SendMessageA(SettingsControls().hwndSettingsTabs, TCM_GETCURSEL, 0, 0), 0);
+  EXPECT_TRUE(GetWindowLongA(SettingsControls().hwndShapeToolbar, GWL_STYLE) & WS_VISIBLE);
   // Shown from the View menu, the pane really shows its tabs and the page.
   SendMessageA(f.hwndFrame, WM_COMMAND, IDM_VIEW_SETTINGS, 0);
   Pump();
   EXPECT_TRUE(IsWindowVisible(f.dockSettings));
   EXPECT_TRUE(IsWindowVisible(f.hwndSettings));
-  EXPECT_TRUE(IsWindowVisible(f.hwndSettingsTabs));
-  EXPECT_TRUE(IsWindowVisible(f.hwndShapeToolbar));
+  EXPECT_TRUE(IsWindowVisible(SettingsControls().hwndSettingsTabs));
+  EXPECT_TRUE(IsWindowVisible(SettingsControls().hwndShapeToolbar));
 }
 
 TEST_F(SettingsPane, PreviewShowsFourStatesOrNothingForAnItemWithoutImages) {
@@ -405,7 +403,7 @@ TEST_F(SettingsPane, PreviewShowsFourStatesOrNothingForAnItemWithoutImages) {
     GetTextExtentPoint32A(dc.get(), "Open", 4, &extent);
   }
   int cx = 0, cy = 0;
-  ImageList_GetIconSize(Frame().previewImages.get(), &cx, &cy);
+  ImageList_GetIconSize(PreviewImages().get(), &cx, &cy);
   EXPECT_EQ(cx, extent.cx + 56);
   EXPECT_EQ(cy, 22);
   EXPECT_EQ(PreviewAt(2, 14, 11), kStripColor);
@@ -414,7 +412,7 @@ TEST_F(SettingsPane, PreviewShowsFourStatesOrNothingForAnItemWithoutImages) {
   Document().currentItem = CurrentItem{};
   RebuildPreview();
   EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 0);
-  EXPECT_FALSE(Frame().previewImages);
+  EXPECT_FALSE(PreviewImages());
 }
 
 TEST_F(SettingsPane, SystemColourChangeRepaintsSwatchesAndPreview) {
@@ -427,9 +425,9 @@ TEST_F(SettingsPane, SystemColourChangeRepaintsSwatchesAndPreview) {
   f.projectOpened = 1;
   SetSysColors(1, &element, &desktop);
   SendMessageA(f.hwndFrame, WM_SYSCOLORCHANGE, 0, 0);
-  const COLORREF swatch = Drawn(f.colorSwatches.get(), 1).At(12, 12);
+  const COLORREF swatch = Drawn(SettingsControls().colorSwatches.get(), 1).At(12, 12);
   const COLORREF sample = PreviewAt(1, 40, 10);
-  const LRESULT buttons = SendMessageA(f.hwndColorToolbar, TB_BUTTONCOUNT, 0, 0);
+  const LRESULT buttons = SendMessageA(SettingsControls().hwndColorToolbar, TB_BUTTONCOUNT, 0, 0);
   SetSysColors(1, &element, &old);
   f.projectOpened = 0;
   EXPECT_EQ(swatch, desktop);
@@ -471,12 +469,12 @@ TEST_F(SettingsPane, MaskColourRemasksTheBitmapsPaneAndThePreviewAtOnce) {
   WriteStrip(scheme().bitmapPath, corner);
   LoadBitmapStrip();
   AddStripButtons();
-  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(f.stripImages.get()));
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(Strip().stripImages.get()));
   Document().currentItem.images = 0x00000201u;  // image 1 unchecked, image 2 unchecked selected
   RebuildPreview();
   const LRESULT buttons = SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0);
   ASSERT_EQ(buttons, 3);  // the no-image button and two strip images
-  EXPECT_EQ(Drawn(f.stripImages.get(), 0).At(1, 1), corner);
+  EXPECT_EQ(Drawn(Strip().stripImages.get(), 0).At(1, 1), corner);
   EXPECT_EQ(PreviewAt(1, 7, 4), corner);
   EXPECT_EQ(PreviewAt(2, 14, 11), corner);
 
@@ -487,19 +485,19 @@ TEST_F(SettingsPane, MaskColourRemasksTheBitmapsPaneAndThePreviewAtOnce) {
   EXPECT_EQ(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0), buttons);
   // The Bitmaps pane shows the new list, the corner now transparent.
   const HIMAGELIST shown = reinterpret_cast<HIMAGELIST>(SendMessageA(f.hwndBitmaps, TB_GETIMAGELIST, 1, 0));
-  EXPECT_EQ(shown, f.stripImages.get());
-  EXPECT_EQ(Drawn(f.stripImages.get(), 0).At(1, 1), kBackdrop);
-  EXPECT_EQ(Drawn(f.stripImages.get(), 0).At(8, 8), kStripColor);
+  EXPECT_EQ(shown, Strip().stripImages.get());
+  EXPECT_EQ(Drawn(Strip().stripImages.get(), 0).At(1, 1), kBackdrop);
+  EXPECT_EQ(Drawn(Strip().stripImages.get(), 0).At(8, 8), kStripColor);
   EXPECT_EQ(PreviewAt(1, 7, 4), kMenu);
   EXPECT_EQ(PreviewAt(1, 14, 11), kStripColor);
   EXPECT_EQ(PreviewAt(2, 14, 11), kMenuSel);  // image 2 is all mask colour now
-  EXPECT_EQ(Drawn(f.colorSwatches.get(), 0).At(12, 12), corner);
+  EXPECT_EQ(Drawn(SettingsControls().colorSwatches.get(), 0).At(12, 12), corner);
 
   SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
   for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
     SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
-  f.stripButtons.clear();
-  f.lastImageCmd = IDC_NO_IMAGE;
+  Strip().stripButtons.clear();
+  Strip().lastImageCmd = IDC_NO_IMAGE;
 }
 
 // The real colour dialog of Huebox, once: a thread timer finds it when it
@@ -591,13 +589,13 @@ TEST_F(SettingsPane, OnVersion40TheGradientButtonsAreDisabled) {
   ASSERT_EQ(version.dwMinorVersion, 0u);
   const FrameState& f = Frame();
   ASSERT_EQ(f.gradientSupported, 0u);
-  EXPECT_FALSE(Enabled(f.hwndFillToolbar, 4602));
-  EXPECT_FALSE(Enabled(f.hwndFillToolbar, 4603));
-  EXPECT_TRUE(Enabled(f.hwndFillToolbar, 4601));
-  EXPECT_TRUE(Enabled(f.hwndFillToolbar, 4604));
+  EXPECT_FALSE(Enabled(SettingsControls().hwndFillToolbar, 4602));
+  EXPECT_FALSE(Enabled(SettingsControls().hwndFillToolbar, 4603));
+  EXPECT_TRUE(Enabled(SettingsControls().hwndFillToolbar, 4601));
+  EXPECT_TRUE(Enabled(SettingsControls().hwndFillToolbar, 4604));
   for (int id = 4001; id <= 4013; ++id) {
     const bool second = id == 4006 || id == 4007 || id == 4011 || id == 4013;
-    EXPECT_EQ(Enabled(f.hwndColorToolbar, id), !second) << id;
+    EXPECT_EQ(Enabled(SettingsControls().hwndColorToolbar, id), !second) << id;
   }
 }
 

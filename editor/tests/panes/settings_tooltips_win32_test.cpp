@@ -44,7 +44,7 @@ TEST_F(SettingsTooltips, ColourButtonsNameTheirColourInFull) {
   AddFillButtons();
   BuildColorSwatches();
   AddColorButtons();
-  const HWND colors = Frame().hwndColorToolbar;
+  const HWND colors = SettingsControls().hwndColorToolbar;
   ASSERT_EQ(SendMessageA(colors, TB_BUTTONCOUNT, 0, 0), 13);
   EXPECT_EQ(TooltipOf(colors, 4001), "Mask Color");
   EXPECT_EQ(TooltipOf(colors, 4003), "Selected Menu Color");
@@ -66,21 +66,21 @@ TEST_F(SettingsTooltips, AllColourButtonsShowInOneRowOnA1024PixelScreen) {
   // The pane's width when docked at the bottom of a maximised frame on such a screen.
   const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
   SetWindowPos(f.hwndSettings, nullptr, 0, 0, 1016, 96, flags);
-  SendMessageA(f.hwndSettingsTabs, TCM_SETCURSEL, 1, 0);
+  SendMessageA(SettingsControls().hwndSettingsTabs, TCM_SETCURSEL, 1, 0);
   RECT client{};
   GetClientRect(f.hwndSettings, &client);
   SendMessageA(f.hwndSettings, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
   RECT page{};
-  GetClientRect(f.hwndColorToolbar, &page);
+  GetClientRect(SettingsControls().hwndColorToolbar, &page);
   RECT first{};
-  SendMessageA(f.hwndColorToolbar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+  SendMessageA(SettingsControls().hwndColorToolbar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
   for (int i = 0; i < 13; ++i) {
     RECT button{};
-    SendMessageA(f.hwndColorToolbar, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+    SendMessageA(SettingsControls().hwndColorToolbar, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
     EXPECT_LE(button.right, page.right) << "button " << 4001 + i << " is cut off";
     EXPECT_EQ(button.top, first.top) << "button " << 4001 + i << " wrapped to another row";
   }
-  SendMessageA(f.hwndSettingsTabs, TCM_SETCURSEL, 0, 0);
+  SendMessageA(SettingsControls().hwndSettingsTabs, TCM_SETCURSEL, 0, 0);
   SetWindowPos(f.hwndSettings, nullptr, 0, 0, before.right - before.left, before.bottom - before.top, flags);
   ClearSettingsPane();
 }
