@@ -26,3 +26,8 @@ bool ChooseFileToOpen(HWND owner, const char* filter, const char* title, char* p
   ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | extraFlags;
   return Ui().ChooseOpenFile(&ofn);
 }
+
+bool IsCancel(UINT msg, WPARAM wParam, int cancelId) {
+  if (msg == WM_CLOSE) return true;
+  return msg == WM_COMMAND && (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == cancelId);
+}

@@ -1,4 +1,5 @@
-// What the dialogs and the commands share: a field's text and the open-file dialog.
+// What the dialogs and the commands share: a field's text, the open-file
+// dialog and the messages that cancel a dialog.
 #pragma once
 
 #include <windows.h>
@@ -11,3 +12,7 @@ std::string FieldText(HWND dialog, int id);
 // The open-file dialog for an existing file; true with the chosen path in
 // `path` (MAX_PATH characters).
 bool ChooseFileToOpen(HWND owner, const char* filter, const char* title, char* path, DWORD extraFlags = 0);
+
+// True for what closes a dialog as cancelled: its Cancel button (cancelId),
+// IDCANCEL (Escape) and the close box.
+bool IsCancel(UINT msg, WPARAM wParam, int cancelId);

@@ -67,6 +67,10 @@ void OnOk(HWND dialog) {
 }
 
 INT_PTR HandleNewProjectMessage(HWND dialog, UINT msg, WPARAM wParam) {
+  if (IsCancel(msg, wParam, IDC_NEWPROJ_CANCEL)) {
+    EndDialog(dialog, IDCANCEL);
+    return TRUE;
+  }
   switch (msg) {
     case WM_INITDIALOG:
       EnableWindow(GetDlgItem(dialog, IDC_NEWPROJ_OK), FALSE);
@@ -92,16 +96,9 @@ INT_PTR HandleNewProjectMessage(HWND dialog, UINT msg, WPARAM wParam) {
         case IDOK:
           OnOk(dialog);
           return TRUE;
-        case IDC_NEWPROJ_CANCEL:
-        case IDCANCEL:
-          EndDialog(dialog, IDCANCEL);
-          return TRUE;
         default:
           return FALSE;
       }
-    case WM_CLOSE:
-      EndDialog(dialog, IDCANCEL);
-      return TRUE;
     default:
       return FALSE;
   }

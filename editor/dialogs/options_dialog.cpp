@@ -10,6 +10,7 @@
 
 #include "editor/app/settings_file.h"
 #include "editor/core/color_choice.h"
+#include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
@@ -119,10 +120,6 @@ BOOL OnCommand(HWND dialog, int id) {
       if (!Options().applied) ApplyAreaColors();
       Close(dialog);
       return TRUE;
-    case IDC_OPTIONS_CANCEL:
-    case IDCANCEL:
-      Close(dialog);  // what Apply did stays
-      return TRUE;
     default:
       return FALSE;
   }
@@ -132,6 +129,10 @@ BOOL OnCommand(HWND dialog, int id) {
 
 INT_PTR CALLBACK OptionsDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
   try {
+    if (IsCancel(msg, wParam, IDC_OPTIONS_CANCEL)) {
+      Close(hwnd);  // what Apply did stays
+      return TRUE;
+    }
     switch (msg) {
       case WM_INITDIALOG:
         return OnInitDialog(hwnd);
@@ -145,9 +146,6 @@ INT_PTR CALLBACK OptionsDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
       }
       case WM_COMMAND:
         return OnCommand(hwnd, LOWORD(wParam));
-      case WM_CLOSE:
-        Close(hwnd);
-        return TRUE;
       default:
         return FALSE;
     }

@@ -113,6 +113,10 @@ void OnBrowseScheme(HWND dialog) {
 }
 
 INT_PTR HandleSchemeMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (IsCancel(msg, wParam, IDC_SCHEME_CANCEL)) {
+    EndDialog(dialog, IDCANCEL);
+    return TRUE;
+  }
   switch (msg) {
     case WM_INITDIALOG:
       OnInitDialog(dialog, lParam);
@@ -127,13 +131,8 @@ INT_PTR HandleSchemeMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
         case IDC_SCHEME_BITMAP_BROWSE: OnBrowseBitmap(dialog); return TRUE;
         case IDC_SCHEME_OK:
         case IDOK: OnOk(dialog); return TRUE;
-        case IDC_SCHEME_CANCEL:
-        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
         default: return FALSE;
       }
-    case WM_CLOSE:
-      EndDialog(dialog, IDCANCEL);
-      return TRUE;
     default:
       return FALSE;
   }

@@ -38,8 +38,6 @@ void OnDontShowAgain(HWND dlg) {
 
 }  // namespace
 
-int& WarningAnswer() { return g_answer; }
-
 INT_PTR CALLBACK WarningDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
   try {
     switch (msg) {
@@ -77,3 +75,5 @@ bool RunWarningGate(int stringId) {
   Ui().RunDialog(f.hwndFrame, IDD_WARNING, WarningDlgProc, stringId);
   return WarningAnswer() == kWarnYes;
 }
+
+int& WarningAnswer() { return g_answer; }

@@ -144,25 +144,30 @@ void CreateSettingsPane() {
   HideAtStart(f.dockSettings);
 }
 
+// A tree pane: its picture list, the subclassed tree and its dock window on
+// the right. A drop target keeps its class cursor to give it back after a pick.
+void CreateTreePane(SubclassedControl& tree, win32::ImageList& images, int bitmapId, int cx, int cy, WNDPROC proc,
+                    bool dropTarget, LONG width, const char* title, HWND& dock) {
+  images.Reset(ListFromBitmap(bitmapId, cx, cy));
+  tree.hwnd = CreateContent(WS_EX_CLIENTEDGE, WC_TREEVIEWA, kTreeStyle);
+  Subclass(tree, proc);
+  if (dropTarget) tree.savedCursor = reinterpret_cast<HCURSOR>(GetClassLongA(tree.hwnd, GCL_HCURSOR));
+  SendMessageA(tree.hwnd, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images.get()));
+  // Stored before it is hidden: the frame's notification looks the dock window up.
+  dock = Dock(tree.hwnd, DOCK_RIGHT, width, width, 250, 100, title, FALSE);
+  HideAtStart(dock);
+}
+
 void CreateSchemesPane() {
   FrameState& f = Frame();
-  f.schemeImages.Reset(ListFromBitmap(IDB_SCHEME_IMAGES, 16, 18));
-  f.schemesTree.hwnd = CreateContent(WS_EX_CLIENTEDGE, WC_TREEVIEWA, kTreeStyle);
-  Subclass(f.schemesTree, SchemesTreeProc);
-  SendMessageA(f.schemesTree.hwnd, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(f.schemeImages.get()));
-  f.dockSchemes = Dock(f.schemesTree.hwnd, DOCK_RIGHT, 150, 150, 250, 100, "Schemes", FALSE);
-  HideAtStart(f.dockSchemes);
+  CreateTreePane(f.schemesTree, f.schemeImages, IDB_SCHEME_IMAGES, 16, 18, SchemesTreeProc, false, 150, "Schemes",
+                 f.dockSchemes);
 }
 
 void CreateMenuItemsPane() {
   FrameState& f = Frame();
-  f.menuItemImages.Reset(ListFromBitmap(IDB_TREE_IMAGES, 24, 16));
-  f.itemsTree.hwnd = CreateContent(WS_EX_CLIENTEDGE, WC_TREEVIEWA, kTreeStyle);
-  Subclass(f.itemsTree, ItemsTreeProc);
-  f.itemsTree.savedCursor = reinterpret_cast<HCURSOR>(GetClassLongA(f.itemsTree.hwnd, GCL_HCURSOR));
-  SendMessageA(f.itemsTree.hwnd, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(f.menuItemImages.get()));
-  f.dockItems = Dock(f.itemsTree.hwnd, DOCK_RIGHT, 300, 300, 250, 100, "Menu Items", FALSE);
-  HideAtStart(f.dockItems);
+  CreateTreePane(f.itemsTree, f.menuItemImages, IDB_TREE_IMAGES, 24, 16, ItemsTreeProc, true, 300, "Menu Items",
+                 f.dockItems);
 }
 
 void CreateBitmapsPane() {

@@ -197,8 +197,6 @@ BOOL OnCommand(HWND hwnd, int id) {
 
 }  // namespace
 
-SettingsPaneState& SettingsControls() { return g_pane; }
-
 INT_PTR CALLBACK SettingsPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
   try {
     switch (msg) {
@@ -346,3 +344,5 @@ void CheckDefaultButtons() {
   if (pane.hwndFillToolbar) SendMessageA(pane.hwndFillToolbar, TB_CHECKBUTTON, IDC_FILL_NONE, TRUE);
   if (pane.hwndShapeToolbar) SendMessageA(pane.hwndShapeToolbar, TB_CHECKBUTTON, IDC_SHAPE_FIRST, TRUE);
 }
+
+SettingsPaneState& SettingsControls() { return g_pane; }

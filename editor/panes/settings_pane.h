@@ -11,13 +11,13 @@
 // The pane's controls, kept by its dialog procedure, and the image lists of
 // its three toolbars.
 struct SettingsPaneState {
+  win32::ImageList shapeImages;    // bitmap 107, the style toolbar
+  win32::ImageList fillImages;     // bitmap 108 and the pattern thumbnails
+  win32::ImageList colorSwatches;  // the thirteen colour swatches
   HWND hwndSettingsTabs = nullptr;
   HWND hwndShapeToolbar = nullptr;
   HWND hwndColorToolbar = nullptr;
   HWND hwndFillToolbar = nullptr;
-  win32::ImageList shapeImages;    // bitmap 107, the style toolbar
-  win32::ImageList fillImages;     // bitmap 108 and the pattern thumbnails
-  win32::ImageList colorSwatches;  // the thirteen colour swatches
 };
 
 SettingsPaneState& SettingsControls();

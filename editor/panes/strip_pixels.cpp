@@ -8,18 +8,25 @@ namespace {
 
 constexpr int kMaxSide = 64;  // strip images are 16 x 16; anything larger is drawn by the list itself
 
+// The header of a top-down, uncompressed bitmap of these bits per pixel.
+BITMAPINFOHEADER TopDownHeader(int width, int height, WORD bitCount) {
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof(header);
+  header.biWidth = width;
+  header.biHeight = -height;
+  header.biPlanes = 1;
+  header.biBitCount = bitCount;
+  header.biCompression = BI_RGB;
+  return header;
+}
+
 // The whole of a bitmap as top-down 32-bit pixels; empty when it cannot be read.
 std::vector<std::uint32_t> ReadBitmap(HDC hdc, HBITMAP bitmap, int* width, int* height) {
   BITMAP info{};
   if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return {};
   if (static_cast<long long>(info.bmWidth) * info.bmHeight > (16 << 20)) return {};
   BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(format.bmiHeader);
-  format.bmiHeader.biWidth = info.bmWidth;
-  format.bmiHeader.biHeight = -info.bmHeight;
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
+  format.bmiHeader = TopDownHeader(info.bmWidth, info.bmHeight, 32);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(info.bmWidth) * info.bmHeight);
   if (GetDIBits(hdc, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &format, DIB_RGB_COLORS) !=
       info.bmHeight)
@@ -89,12 +96,7 @@ bool StripPixels::Draw(HDC hdc, unsigned n, int x, int y) const {
       BITMAPINFOHEADER header;
       RGBQUAD colors[2];
     } format{};
-    format.header.biSize = sizeof(format.header);
-    format.header.biWidth = image.width;
-    format.header.biHeight = -image.height;
-    format.header.biPlanes = 1;
-    format.header.biBitCount = 1;
-    format.header.biCompression = BI_RGB;
+    format.header = TopDownHeader(image.width, image.height, 1);
     format.colors[1] = RGBQUAD{255, 255, 255, 0};
     // Clear where the image shows (the mask is white where it is transparent),
     // then OR the image in, black where transparent.
