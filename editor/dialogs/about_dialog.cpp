@@ -8,6 +8,7 @@
 
 #include "base/win32/gdi_handles.h"
 #include "base/win32/handle_owners.h"
+#include "editor/dialogs/dialog_support.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
 
@@ -47,7 +48,7 @@ void Close(HWND dlg) {
 }  // namespace
 
 INT_PTR CALLBACK AboutDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM) noexcept {
-  try {
+  return NothingEscapes([&]() -> INT_PTR {
     switch (msg) {
       case WM_INITDIALOG:
         OnInitDialog(dlg);
@@ -65,7 +66,5 @@ INT_PTR CALLBACK AboutDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM) noexcep
       default:
         return FALSE;
     }
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }

@@ -16,3 +16,15 @@ bool ChooseFileToOpen(HWND owner, const char* filter, const char* title, char* p
 // True for what closes a dialog as cancelled: its Cancel button (cancelId),
 // IDCANCEL (Escape) and the close box.
 bool IsCancel(UINT msg, WPARAM wParam, int cancelId);
+
+// Runs a dialog procedure's handling so that nothing leaves the procedure: a
+// message whose handling throws (out of memory) is dropped with FALSE, and the
+// dialog stays with what was stored before.
+template <typename Handle>
+INT_PTR NothingEscapes(Handle handle) noexcept {
+  try {
+    return handle();
+  } catch (...) {
+    return FALSE;
+  }
+}

@@ -107,11 +107,9 @@ INT_PTR HandleNewProjectMessage(HWND dialog, UINT msg, WPARAM wParam) {
 }  // namespace
 
 INT_PTR CALLBACK NewProjectDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) noexcept {
-  try {
+  return NothingEscapes([&]() -> INT_PTR {
     return HandleNewProjectMessage(dialog, msg, wParam);
-  } catch (...) {
-    return FALSE;  // out of memory: the message is dropped, the dialog stays
-  }
+  });
 }
 
 void RunNewProjectDialog() {

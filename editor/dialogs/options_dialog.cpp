@@ -6,8 +6,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <exception>
-
 #include "editor/app/settings_file.h"
 #include "editor/core/color_choice.h"
 #include "editor/dialogs/dialog_support.h"
@@ -128,7 +126,7 @@ BOOL OnCommand(HWND dialog, int id) {
 }  // namespace
 
 INT_PTR CALLBACK OptionsDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
-  try {
+  return NothingEscapes([&]() -> INT_PTR {
     if (IsCancel(msg, wParam, IDC_OPTIONS_CANCEL)) {
       Close(hwnd);  // what Apply did stays
       return TRUE;
@@ -149,9 +147,7 @@ INT_PTR CALLBACK OptionsDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
       default:
         return FALSE;
     }
-  } catch (const std::exception&) {
-    return FALSE;
-  }
+  });
 }
 
 void RunOptionsDialog() { Ui().RunDialog(Frame().hwndFrame, IDD_OPTIONS, OptionsDlgProc, 0); }

@@ -141,11 +141,9 @@ INT_PTR HandleSchemeMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 INT_PTR CALLBACK SchemeDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
-  try {
+  return NothingEscapes([&]() -> INT_PTR {
     return HandleSchemeMessage(dialog, msg, wParam, lParam);
-  } catch (...) {
-    return FALSE;  // out of memory: the message is dropped, the dialog stays
-  }
+  });
 }
 
 std::string BrowseSchemeFile(int mode) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/app/settings_file.h"
+#include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
@@ -39,7 +40,7 @@ void OnDontShowAgain(HWND dlg) {
 }  // namespace
 
 INT_PTR CALLBACK WarningDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
-  try {
+  return NothingEscapes([&]() -> INT_PTR {
     switch (msg) {
       case WM_INITDIALOG:
         OnInitDialog(dlg, lParam);
@@ -63,9 +64,7 @@ INT_PTR CALLBACK WarningDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam
       default:
         return FALSE;
     }
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }
 
 bool RunWarningGate(int stringId) {

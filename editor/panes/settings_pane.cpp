@@ -7,8 +7,6 @@
 
 #include <commctrl.h>
 
-#include <exception>
-
 #include "editor/core/color_choice.h"
 #include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/ui_seam.h"
@@ -198,7 +196,7 @@ BOOL OnCommand(HWND hwnd, int id) {
 }  // namespace
 
 INT_PTR CALLBACK SettingsPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
-  try {
+  return NothingEscapes([&]() -> INT_PTR {
     switch (msg) {
       case WM_INITDIALOG:
         return OnInitDialog(hwnd);
@@ -226,9 +224,7 @@ INT_PTR CALLBACK SettingsPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       default:
         return FALSE;
     }
-  } catch (const std::exception&) {
-    return FALSE;  // nothing may leave a dialog procedure; the scheme keeps what was stored
-  }
+  });
 }
 
 void AddShapeButtons() {
