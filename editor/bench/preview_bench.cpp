@@ -11,8 +11,7 @@
 #include <string>
 
 #include "base/win32/gdi_handles.h"
-#include "editor/app/settings_file.h"
-#include "editor/app/startup.h"
+#include "editor/bench/bench_editor.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
@@ -57,12 +56,8 @@ void Fill(HDC dc, int left, int right, COLORREF color) {
 
 // Answers every colour dialog at once, with two plain colours in turn, and
 // the start-up's association question with No.
-class BenchUi final : public UiSeam {
+class BenchUi final : public QuietUi {
  public:
-  int AskMessage(HWND, const char*, const char*, UINT) override { return IDNO; }
-  INT_PTR RunDialog(HWND, int, DLGPROC, LPARAM) override { return 0; }
-  bool ChooseOpenFile(OPENFILENAMEA*) override { return false; }
-  bool BrowseForFolder(BROWSEINFOA*, std::string*) override { return false; }
   BOOL PickColor(HWND, COLORREF, COLORRESULT* result, const char*, DWORD) override {
     result->fSystem = 0;
     result->rgbColor = (flip_ = !flip_) ? RGB(200, 40, 90) : RGB(40, 90, 200);
@@ -77,14 +72,8 @@ class BenchUi final : public UiSeam {
 
 int main() {
   BenchUi ui;
-  SetUiSeam(&ui);
-  char temp[MAX_PATH] = "";
-  GetTempPathA(sizeof temp, temp);
-  RunStartup(GetModuleHandleA(nullptr), "Brisvel.exe");
+  StartBenchEditor(ui, BenchTempFolder() + "preview_bench.ini");
   FrameState& f = Frame();
-  EditorSettings().iniPath = std::string(temp) + "preview_bench.ini";  // the layout saved at exit goes there
-  RegisterFrameClass();
-  CreateFrameWindow();
 
   gdi::WindowDC screen;
   gdi::Bitmap stripBitmap(CreateCompatibleBitmap(screen.get(), 64, 16));

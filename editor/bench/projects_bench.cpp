@@ -13,7 +13,7 @@
 #include "base/ini_profile.h"
 #include "base/safe_write.h"
 #include "editor/app/settings_file.h"
-#include "editor/app/startup.h"
+#include "editor/bench/bench_editor.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/document.h"
 #include "editor/document/project_open.h"
@@ -25,16 +25,6 @@
 #include "scheme/output_script.h"
 
 namespace {
-
-// Every question is answered No and no dialog opens: nothing waits for a user.
-class QuietUi final : public UiSeam {
- public:
-  int AskMessage(HWND, const char*, const char*, UINT) override { return IDNO; }
-  INT_PTR RunDialog(HWND, int, DLGPROC, LPARAM) override { return 0; }
-  bool ChooseOpenFile(OPENFILENAMEA*) override { return false; }
-  bool BrowseForFolder(BROWSEINFOA*, std::string*) override { return false; }
-  BOOL PickColor(HWND, COLORREF, COLORRESULT*, const char*, DWORD) override { return FALSE; }
-};
 
 double Now() {
   LARGE_INTEGER frequency, counter;
@@ -198,17 +188,10 @@ void MeasureSave(const std::string& folder, const std::string& strip) {
 
 int main() {
   QuietUi quiet;
-  SetUiSeam(&quiet);
-  char temp[MAX_PATH] = "";
-  GetTempPathA(sizeof temp, temp);
-  const std::string folder = std::string(temp) + "brisvel-projects-bench-" + std::to_string(GetCurrentProcessId()) + "\\";
+  const std::string folder = BenchTempFolder() + "brisvel-projects-bench-" + std::to_string(GetCurrentProcessId()) + "\\";
   CreateDirectoryA(folder.c_str(), nullptr);
-
-  RunStartup(GetModuleHandleA(nullptr), "Brisvel.exe");
-  EditorSettings().iniPath = folder + "Brisvel.ini";
+  HWND frame = StartBenchEditor(quiet, folder + "Brisvel.ini");
   EditorSettings().helpPath = folder + "Brisvel.chm";
-  RegisterFrameClass();
-  HWND frame = CreateFrameWindow();
   Pump();
   // The tree is on screen, as a user who opens a project sees it.
   SendMessageA(frame, WM_COMMAND, IDM_VIEW_MENU_ITEMS, 0);

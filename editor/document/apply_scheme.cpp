@@ -27,19 +27,6 @@ namespace {
 // The images of the last strip loaded that got no button.
 int g_stripImagesInFile = 0;
 
-void ClearBitmapsToolbar() {
-  FrameState& f = Frame();
-  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
-  for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
-    SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
-  Strip().stripButtons.clear();
-  Strip().stripImages.Reset();
-  Strip().stripImageCount = 0;
-  Strip().lastImageCmd = IDC_NO_IMAGE;
-  EndPick();
-  SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
-}
-
 void ClearCurrentScheme() {
   DocumentState& d = Document();
   Scheme& scheme = d.scheme.current;
@@ -83,7 +70,7 @@ void ApplyScheme(std::uint32_t number) {
   ClearCurrentScheme();
   ClearPreview();
   ClearSettingsPane();
-  ClearBitmapsToolbar();
+  ClearStripButtons();
 
   d.project.currentSchemePath = *path;
   d.project.currentNumber = number;

@@ -35,24 +35,17 @@ const TBBUTTON kButtons[31] = {
     Button(4, IDC_SHAPE_FIRST + 4, kEnabled, kCheckGroup), Button(5, IDC_SHAPE_FIRST + 5, kEnabled, kCheckGroup),
     // The Bitmaps toolbar's no-image button: image 0 of list 0.
     Button(MAKELONG(0, 0), IDC_NO_IMAGE, kChecked, kCheckGroup),
-    // The main toolbar.
-    Separator(),
-    Button(0, IDM_NEW_PROJECT, kEnabled, kButton), Button(1, IDM_OPEN_PROJECT, kEnabled, kButton),
-    Separator(),
-    Button(2, IDM_SAVE_PROJECT, kEnabled, kButton),
-    Separator(),
-    Button(3, IDM_SET_CURRENT_STATE, kEnabled, kButton), Button(4, IDM_REMOVE_CURRENT_STATE, kEnabled, kButton),
-    Button(5, IDM_SET_ALL_STATES, kEnabled, kButton), Button(6, IDM_REMOVE_ALL_STATES, kEnabled, kButton),
-    Separator(),
-    Button(7, IDM_REMOVE_ALL_BITMAPS, kEnabled, kButton), Button(17, IDM_RESET_COLORS, kEnabled, kButton),
-    Separator(),
-    Button(8, IDM_RESTORE_DEFAULTS, kEnabled, kButton),
-    Separator(),
-    Button(10, IDM_VIEW_BITMAPS, kChecked, kCheck), Button(11, IDM_VIEW_MENU_ITEMS, kChecked, kCheck),
-    Button(12, IDM_VIEW_SETTINGS, kChecked, kCheck), Button(13, IDM_VIEW_PREVIEW, kChecked, kCheck),
-    Button(14, IDM_VIEW_OUTPUT, kChecked, kCheck), Button(16, IDM_VIEW_SCHEMES, kChecked, kCheck),
-    Separator(),
-    Button(15, IDM_HELP, kEnabled, kButton),
+    // The main toolbar, one group of buttons a line, each group after its separator.
+    Separator(), Button(0, IDM_NEW_PROJECT, kEnabled, kButton), Button(1, IDM_OPEN_PROJECT, kEnabled, kButton),
+    Separator(), Button(2, IDM_SAVE_PROJECT, kEnabled, kButton),
+    Separator(), Button(3, IDM_SET_CURRENT_STATE, kEnabled, kButton), Button(4, IDM_REMOVE_CURRENT_STATE, kEnabled, kButton),
+                 Button(5, IDM_SET_ALL_STATES, kEnabled, kButton), Button(6, IDM_REMOVE_ALL_STATES, kEnabled, kButton),
+    Separator(), Button(7, IDM_REMOVE_ALL_BITMAPS, kEnabled, kButton), Button(17, IDM_RESET_COLORS, kEnabled, kButton),
+    Separator(), Button(8, IDM_RESTORE_DEFAULTS, kEnabled, kButton),
+    Separator(), Button(10, IDM_VIEW_BITMAPS, kChecked, kCheck), Button(11, IDM_VIEW_MENU_ITEMS, kChecked, kCheck),
+                 Button(12, IDM_VIEW_SETTINGS, kChecked, kCheck), Button(13, IDM_VIEW_PREVIEW, kChecked, kCheck),
+                 Button(14, IDM_VIEW_OUTPUT, kChecked, kCheck), Button(16, IDM_VIEW_SCHEMES, kChecked, kCheck),
+    Separator(), Button(15, IDM_HELP, kEnabled, kButton),
 };
 
 // A masked list cut from one of the program's bitmaps, magenta transparent.

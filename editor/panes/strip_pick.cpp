@@ -84,3 +84,16 @@ void EndPick() {
   }
   g_strip.dragCursor.Reset();
 }
+
+void ClearStripButtons() {
+  FrameState& f = Frame();
+  SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
+  for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
+    SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
+  g_strip.stripButtons.clear();
+  g_strip.stripImages.Reset();
+  g_strip.stripImageCount = 0;
+  g_strip.lastImageCmd = IDC_NO_IMAGE;
+  EndPick();
+  SendMessageA(f.hwndBitmaps, TB_CHECKBUTTON, IDC_NO_IMAGE, TRUE);
+}

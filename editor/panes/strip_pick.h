@@ -32,3 +32,7 @@ void ReleasePickedImage(HWND control, HCURSOR savedCursor);
 // Ends a pick: the drag cursor goes, the two drop targets get their own
 // cursors back, nothing stays picked.
 void EndPick();
+
+// Empties the Bitmaps toolbar before another scheme is applied: the strip's
+// buttons and list go, the pick ends and the no-image button is checked.
+void ClearStripButtons();

@@ -138,13 +138,7 @@ class ProjectTest : public EditorFrameTest {
     TreeView_DeleteAllItems(f.schemesTree.hwnd);
     TreeView_DeleteAllItems(f.itemsTree.hwnd);
     f.schemeSelectGuard = 0;
-    SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
-    for (int i = static_cast<int>(SendMessageA(f.hwndBitmaps, TB_BUTTONCOUNT, 0, 0)) - 1; i >= 1; --i)
-      SendMessageA(f.hwndBitmaps, TB_DELETEBUTTON, i, 0);
-    Strip().stripButtons.clear();
-    Strip().stripImages.Reset();
-    Strip().stripImageCount = 0;
-    Strip().lastImageCmd = 3000;
+    ClearStripButtons();
     d.project = Project{};
     d.nodes.clear();
     d.outputText.clear();
