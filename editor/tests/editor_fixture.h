@@ -129,6 +129,14 @@ bool InFreshProcess();
 // With a program path, that copy of the test program is started instead.
 int RunInFreshProcess(const std::vector<std::pair<std::string, std::string>>& environment = {},
                       const std::string& programCopy = "");
+
+// The first lines of a test that runs in a process of its own: in the test
+// program's own process it starts that process and takes its result.
+#define RUN_IN_FRESH_PROCESS()                         \
+  if (!::editor_test::InFreshProcess()) {              \
+    ASSERT_EQ(::editor_test::RunInFreshProcess(), 0);  \
+    return;                                            \
+  }
 // The value of an environment variable ("" when unset).
 std::string EnvironmentValue(const char* name);
 

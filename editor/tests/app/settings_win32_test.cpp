@@ -86,10 +86,7 @@ TEST_F(Settings, DamagedPlacementsAreIgnored) {
 }
 
 TEST(FreshStart, SavedLayoutShowsOnlyTheFloatingPreview) {
-  if (!InFreshProcess()) {
-    ASSERT_EQ(RunInFreshProcess(), 0);
-    return;
-  }
+  RUN_IN_FRESH_PROCESS();
   ScriptedUi ui;
   ui.AlwaysAnswer("Brisvel - Project File Association", IDNO);
   TempDir settings;

@@ -35,10 +35,7 @@ HWND DockOf(int viewCommand) {
 }  // namespace
 
 TEST(FreshStart, NewcomerSeesToolbarStatusBarAndNoPanes) {
-  if (!InFreshProcess()) {
-    ASSERT_EQ(RunInFreshProcess(), 0);
-    return;
-  }
+  RUN_IN_FRESH_PROCESS();
   ScriptedUi ui;
   ui.AlwaysAnswer("Brisvel - Project File Association", IDNO);
   TempDir settings;

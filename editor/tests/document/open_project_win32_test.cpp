@@ -285,10 +285,7 @@ TEST_F(Open, TheOpenCommandAndADroppedFileOpenTheProject) {
 }
 
 TEST(OpenFromCommandLine, AQuotedPathWithBlanksOpensTheProject) {
-  if (!InFreshProcess()) {
-    ASSERT_EQ(RunInFreshProcess(), 0);
-    return;
-  }
+  RUN_IN_FRESH_PROCESS();
   ScriptedUi ui;
   ui.AlwaysAnswer("Brisvel - Project File Association", IDNO);
   TempDir settings;

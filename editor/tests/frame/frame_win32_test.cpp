@@ -256,10 +256,7 @@ TEST_F(Frame_, CtrlOAsksForAProjectAndCtrlSSavesOnlyWithChanges) {
 }
 
 TEST(FreshStart, QuotedCommandLinePathWithBlanksIsOpened) {
-  if (!InFreshProcess()) {
-    ASSERT_EQ(RunInFreshProcess(), 0);
-    return;
-  }
+  RUN_IN_FRESH_PROCESS();
   ScriptedUi ui;
   ui.AlwaysAnswer("Brisvel - Project File Association", IDNO);
   ui.AlwaysAnswer("Program Error", IDOK);  // there is no such project

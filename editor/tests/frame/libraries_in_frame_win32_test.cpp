@@ -205,10 +205,7 @@ BOOL CALLBACK CountWindow(HWND hwnd, LPARAM param) {
 }  // namespace
 
 TEST(LibrariesInFrame, MenusStayDrawnByTheSchemeAfterDockingAndNothingStaysSubclassedAtExit) {
-  if (!InFreshProcess()) {
-    ASSERT_EQ(RunInFreshProcess(), 0);
-    return;
-  }
+  RUN_IN_FRESH_PROCESS();
   ScriptedUi ui;
   ui.AlwaysAnswer("Brisvel - Project File Association", IDNO);
   TempDir dir;

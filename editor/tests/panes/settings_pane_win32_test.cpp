@@ -21,43 +21,19 @@
 #include "editor/panes/preview_pane.h"
 #include "editor/panes/settings_pane.h"
 #include "editor/panes/strip_pick.h"
+#include "editor/tests/drawn_image.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;
 
 namespace {
 
-constexpr COLORREF kBackdrop = RGB(1, 2, 3);
 constexpr COLORREF kMenu = RGB(224, 208, 192);
 constexpr COLORREF kMenuSel = RGB(16, 32, 64);
 constexpr COLORREF kFrameColor = RGB(255, 0, 0);
 constexpr COLORREF kImgFrame = RGB(0, 0, 255);
 constexpr COLORREF kImgBackSel = RGB(48, 96, 144);
 constexpr COLORREF kStripColor = RGB(40, 160, 110);
-
-// What a picture list shows for one image, drawn on a backdrop.
-class Drawn {
- public:
-  Drawn(HIMAGELIST list, int index) : dc_(screen_.get()) {
-    ImageList_GetIconSize(list, &w_, &h_);
-    bitmap_.Reset(CreateCompatibleBitmap(screen_.get(), w_ > 0 ? w_ : 1, h_ > 0 ? h_ : 1));
-    old_ = SelectObject(dc_.get(), bitmap_.get());
-    gdi::Brush back(CreateSolidBrush(kBackdrop));
-    RECT all{0, 0, w_, h_};
-    FillRect(dc_.get(), &all, back.get());
-    ImageList_Draw(list, index, dc_.get(), 0, 0, ILD_TRANSPARENT);
-  }
-  ~Drawn() { SelectObject(dc_.get(), old_); }
-  COLORREF At(int x, int y) const { return GetPixel(dc_.get(), x, y); }
-  int w() const { return w_; }
-
- private:
-  gdi::WindowDC screen_;
-  gdi::MemoryDC dc_;
-  gdi::Bitmap bitmap_;
-  HGDIOBJ old_ = nullptr;
-  int w_ = 0, h_ = 0;
-};
 
 // A 16 x 16 strip of one image: one colour, its top left 4 x 4 pixels magenta.
 HIMAGELIST MakeStripList() {

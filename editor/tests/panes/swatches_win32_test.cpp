@@ -7,34 +7,12 @@
 #include "base/win32/gdi_handles.h"
 #include "editor/panes/color_swatches.h"
 #include "editor/panes/fill_images.h"
+#include "editor/tests/drawn_image.h"
 
 namespace {
 
-constexpr COLORREF kBackdrop = RGB(1, 2, 3);
-
-// Draws image `index` of `list` on a backdrop and keeps the picture to read.
-class Drawn {
- public:
-  Drawn(HIMAGELIST list, int index) : dc_(screen_.get()) {
-    ImageList_GetIconSize(list, &w_, &h_);
-    bitmap_.Reset(CreateCompatibleBitmap(screen_.get(), w_, h_));
-    old_ = SelectObject(dc_.get(), bitmap_.get());
-    gdi::Brush back(CreateSolidBrush(kBackdrop));
-    RECT all{0, 0, w_, h_};
-    FillRect(dc_.get(), &all, back.get());
-    ImageList_Draw(list, index, dc_.get(), 0, 0, ILD_TRANSPARENT);
-  }
-  ~Drawn() { SelectObject(dc_.get(), old_); }
-  COLORREF At(int x, int y) const { return GetPixel(dc_.get(), x, y); }
-  int w() const { return w_; }
-
- private:
-  gdi::WindowDC screen_;
-  gdi::MemoryDC dc_;
-  gdi::Bitmap bitmap_;
-  HGDIOBJ old_ = nullptr;
-  int w_ = 0, h_ = 0;
-};
+using editor_test::Drawn;
+using editor_test::kBackdrop;
 
 void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF color) {
   gdi::Brush brush(CreateSolidBrush(color));
