@@ -86,7 +86,3 @@ struct FrameState {
 };
 
 FrameState& Frame();
-
-// Gives the frame, the document, the panes and the settings their start-up
-// values again (tests).
-void ResetEditorStateForTesting();
