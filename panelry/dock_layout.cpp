@@ -132,11 +132,9 @@ void PlaceDock(int index) {
   if (index < 0 || index >= s.count) return;
   HWND dock = s.list[index].hwndDock;
 
-  Rect area = RemainingArea();
-  if (area.Width() == 0 || area.Height() == 0) {
-    // An exhausted remaining area: this band is cut from the whole frame again.
-    area = FrameClientRect();
-  }
+  // An exhausted area gives the band no room: cutting it from the whole frame
+  // again would lay it over the bands before it.
+  const Rect area = RemainingArea();
 
   const DWORD oldStyle = static_cast<DWORD>(GetWindowLongA(dock, GWL_STYLE));
   SetParent(dock, s.frame);
