@@ -329,6 +329,32 @@ TEST(HostMessages, HiddenFrameShownBySetWindowPosIsLaidOut) {
   EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 0, 600, 400));
 }
 
+// A maximised show of a frame built while hidden (the editor's start-up) is
+// one layout pass, at the maximised size, not a first one at the old size.
+TEST(HostMessages, MaximisedShowIsOneLayoutPass) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND top = host.Create(host.MakeContent("t"), DOCK_TOP, 0, 50, "T");
+  HWND right = host.Create(host.MakeContent("r"), DOCK_RIGHT, 120, 0, "R");
+  host.Layout();
+  ShowWindow(host.frame(), SW_HIDE);
+  SendMessageA(right, DKM_HIDE, 0, 0);
+  SendMessageA(right, DKM_SHOW, 0, 0);
+  host.TakeNotifications();
+
+  ShowWindow(host.frame(), SW_SHOWMAXIMIZED);
+  ASSERT_TRUE(IsZoomed(host.frame()));
+  RECT client{};
+  GetClientRect(host.frame(), &client);
+  ASSERT_GT(client.right, 600);
+  EXPECT_EQ(host.InFrame(top), R(0, 0, client.right, 50));
+  EXPECT_EQ(host.InFrame(right), R(client.right - 120, 50, client.right, client.bottom));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 50, client.right - 120, client.bottom));
+  auto notes = host.TakeNotifications();
+  EXPECT_EQ(Count(notes, DKN_DOCKED, top), 1);
+  EXPECT_EQ(Count(notes, DKN_DOCKED, right), 1);
+}
+
 // Sizing a hidden frame lays it out at once, as before.
 TEST(HostMessages, HiddenFrameIsLaidOutWhenSized) {
   DockHost host(600, 400);
@@ -836,10 +862,19 @@ TEST(Gestures, DragSettingAsTheUserLeftItAtEachPress) {
   release();
   EXPECT_FALSE(DragFullWindows()) << "the release gave back a value read at another time";
 
-  // A layout pass in the middle of a press moves the window under it, which ends
-  // the press: the setting goes back to what the press found, off here ...
+  // A layout pass in the middle of a press that moves the window under it (the
+  // frame was sized) ends the press: the setting goes back to what the press
+  // found, off here ...
+  auto sizeFrame = [&](int height) {
+    RECT outer{};
+    GetWindowRect(host.frame(), &outer);
+    SetWindowPos(host.frame(), nullptr, 0, 0, outer.right - outer.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  RECT outer{};
+  GetWindowRect(host.frame(), &outer);
+  const int height = outer.bottom - outer.top;
   press();
-  host.Layout();
+  sizeFrame(height + 20);
   EXPECT_FALSE(DragFullWindows()) << "a layout pass in the middle of a press";
   EXPECT_EQ(GetCapture(), nullptr);
   release();
@@ -848,7 +883,7 @@ TEST(Gestures, DragSettingAsTheUserLeftItAtEachPress) {
   SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
   press();
   EXPECT_FALSE(DragFullWindows());
-  host.Layout();
+  sizeFrame(height);
   EXPECT_TRUE(DragFullWindows());
   release();
   EXPECT_TRUE(DragFullWindows());
