@@ -1,8 +1,9 @@
 // Not a test: the cost of Panelry's layout passes in a real MDI frame with
 // the editor's eight bands (toolbar, status bar, six captioned panes), under
 // Wine. Prints the median time per pass for a frame whose size changes at
-// every pass, for passes that find everything in place, and the time and the
-// number of passes of a maximised show of the hidden frame.
+// every pass (against the same frame sized with no bands), for passes that
+// find everything in place, and the time and the number of passes of a
+// maximised show of the hidden frame.
 #include <windows.h>
 
 #include <algorithm>
@@ -45,9 +46,19 @@ std::vector<HWND> EditorBands(DockHost& host) {
 
 int main() {
   constexpr int kRounds = 7, kPasses = 20;
-  std::vector<double> changing, unchanged, maximised;
+  std::vector<double> floor, changing, unchanged, maximised;
   int passesPerShow = 0;
   for (int round = 0; round < kRounds; ++round) {
+    {
+      // The floor: the same frame sized the same way, with no band to lay out.
+      DockHost bare(1000, 700);
+      const double t0 = Now();
+      for (int i = 0; i < kPasses; ++i) {
+        SetWindowPos(bare.frame(), nullptr, 0, 0, 1000 + (i % 2) * 40, 760 + (i % 2) * 30,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      floor.push_back((Now() - t0) / kPasses);
+    }
     DockHost host(1000, 700);
     if (!host.ok()) {
       std::printf("layout bench: no frame or no Panelry.dll\n");
@@ -85,7 +96,9 @@ int main() {
     passesPerShow = dockhost::Count(host.TakeNotifications(), DKN_DOCKED, bands[0]);
   }
   std::printf("layout, 8 bands, median of %d rounds:\n", kRounds);
-  std::printf("  a pass with a new frame size   %7.2f ms\n", Median(changing));
+  std::printf("  the frame sized, no bands      %7.2f ms (floor)\n", Median(floor));
+  std::printf("  the frame sized, a pass        %7.2f ms, ratio %.2f\n", Median(changing),
+              Median(changing) / Median(floor));
   std::printf("  a pass with nothing to move    %7.2f ms\n", Median(unchanged));
   std::printf("  maximised show of the hidden frame %7.2f ms, %d layout pass(es)\n", Median(maximised),
               passesPerShow);
