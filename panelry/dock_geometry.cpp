@@ -17,24 +17,33 @@ int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator) {
 }
 
 BandCut CutBand(int32_t side, const Rect& a, int32_t cxDock, int32_t cyDock) {
+  // A band takes at most what is left of the area, and nothing for a size
+  // below zero: however large the bands, every one of them and the area left
+  // for the MDI client stay inside the frame's client area.
+  const auto within = [](int32_t size, int32_t room) {
+    if (room < 0) room = 0;
+    return size < 0 ? 0 : (size > room ? room : size);
+  };
+  const int32_t cx = within(cxDock, a.Width());
+  const int32_t cy = within(cyDock, a.Height());
   BandCut cut;
   cut.remaining = a;
   switch (side) {
     case kSideLeft:
-      cut.rcDock = {a.left, a.top, a.left + cxDock, a.bottom};
-      cut.remaining.left = a.left + cxDock;
+      cut.rcDock = {a.left, a.top, a.left + cx, a.bottom};
+      cut.remaining.left = a.left + cx;
       break;
     case kSideRight:
-      cut.rcDock = {a.right - cxDock, a.top, a.right, a.bottom};
-      cut.remaining.right = a.right - cxDock;
+      cut.rcDock = {a.right - cx, a.top, a.right, a.bottom};
+      cut.remaining.right = a.right - cx;
       break;
     case kSideTop:
-      cut.rcDock = {a.left, a.top, a.right, a.top + cyDock};
-      cut.remaining.top = a.top + cyDock;
+      cut.rcDock = {a.left, a.top, a.right, a.top + cy};
+      cut.remaining.top = a.top + cy;
       break;
     case kSideBottom:
-      cut.rcDock = {a.left, a.bottom - cyDock, a.right, a.bottom};
-      cut.remaining.bottom = a.bottom - cyDock;
+      cut.rcDock = {a.left, a.bottom - cy, a.right, a.bottom};
+      cut.remaining.bottom = a.bottom - cy;
       break;
     default:
       return cut;

@@ -26,10 +26,12 @@ int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator);
 // One band cut off the remaining area A.
 struct BandCut {
   bool placed = false;  // false for a window with no side: nothing moves
-  Rect window;          // where the dock window goes (its width or height may be negative)
+  Rect window;          // where the dock window goes
   Rect rcDock;          // the band as recorded
   Rect remaining;       // A after the cut
 };
+// The band's extent is cxDock (left, right) or cyDock (top, bottom), kept
+// within 0 and what the area has: a band never reaches outside the area.
 BandCut CutBand(int32_t side, const Rect& area, int32_t cxDock, int32_t cyDock);
 
 // Sizes for a window move never go below zero, whatever the layout computed.

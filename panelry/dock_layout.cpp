@@ -13,20 +13,10 @@ constexpr DWORD kFloatingStyle =
     WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_THICKFRAME;
 constexpr DWORD kFloatingExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
 
-// Moves a window with repaint; a computed extent below zero becomes zero.
-void MoveTo(HWND hwnd, const Rect& r) {
-  MoveWindow(hwnd, r.left, r.top, NonNegative(r.Width()), NonNegative(r.Height()), TRUE);
-}
-
 Rect FrameClientRect() {
   RECT rc{};
   GetClientRect(State().frame, &rc);
   return FromRECT(rc);
-}
-
-// Whole frame client area to the MDI client, before the bands are cut again.
-void GiveFrameToMdiClient() {
-  if (State().mdiClient) MoveTo(State().mdiClient, FrameClientRect());
 }
 
 }  // namespace
@@ -92,7 +82,6 @@ LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
     // The host never sees its WM_SIZE again: the frame's layout is ours.
     s.inFrameSize = true;
     s.layoutDeferred = false;
-    GiveFrameToMdiClient();
     LayoutDocks();
     s.inFrameSize = false;
     return 0;
@@ -105,42 +94,69 @@ LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
   if (msg == WM_WINDOWPOSCHANGING && lParam &&
       (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)) {
     // SetWindowPos shows a window without WM_SHOWWINDOW: this comes first.
-    RunDeferredLayout();
+    // A show that also sizes the frame (a maximised show) is laid out once,
+    // by the WM_SIZE that follows, not first at the old size as well.
+    const WINDOWPOS& pos = *reinterpret_cast<const WINDOWPOS*>(lParam);
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    const bool sized = !(pos.flags & SWP_NOSIZE) && (pos.cx != outer.right - outer.left || pos.cy != outer.bottom - outer.top);
+    if (!sized) RunDeferredLayout();
+  }
+  if (msg == WM_WINDOWPOSCHANGED) {
+    // A sized show whose WM_SIZE never came (the host's procedure kept it):
+    // the waiting pass runs now, before anything of the frame is painted.
+    const LRESULT result = s.frameSubclass.CallPrevious(hwnd, msg, wParam, lParam);
+    if (IsWindowVisible(hwnd)) RunDeferredLayout();
+    return result;
   }
   return s.frameSubclass.CallPrevious(hwnd, msg, wParam, lParam);
 }
 
-void LayoutDocks() {
-  LibraryState& s = State();
-  // Inside the frame's WM_SIZE the system redraws the frame anyway; elsewhere the
-  // many moves of one pass are drawn once.
-  const bool lock = !s.inFrameSize;
-  if (lock) LockWindowUpdate(s.frame);
-  for (int k = 0; k < State().count; ++k) {
-    const DOCKREC& rec = State().list[k];
-    if (rec.fDocked == 1 && rec.fVisible == 1) {
-      HWND dock = rec.hwndDock;
-      PlaceDock(k);
-      PostMessageA(State().frame, DKN_DOCKED, reinterpret_cast<WPARAM>(dock), 0);
-    }
-  }
-  if (lock) LockWindowUpdate(nullptr);
+namespace {
+
+// A window's rectangle in frame client coordinates.
+Rect InFrame(HWND hwnd) {
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  MapWindowPoints(nullptr, State().frame, reinterpret_cast<POINT*>(&rc), 2);
+  return FromRECT(rc);
 }
 
-void PlaceDock(int index) {
+// One pass's moves, made together when the pass ends. A window already where
+// it is to go is left alone: every move costs its owner a round of messages.
+class Moves {
+ public:
+  explicit Moves(int count) : batch_(BeginDeferWindowPos(count)) {}
+  ~Moves() {
+    if (batch_) EndDeferWindowPos(batch_);
+  }
+  Moves(const Moves&) = delete;
+  Moves& operator=(const Moves&) = delete;
+
+  void Move(HWND hwnd, const Rect& to, bool frameChanged) {
+    const Rect r{to.left, to.top, to.left + NonNegative(to.Width()), to.top + NonNegative(to.Height())};
+    if (!frameChanged && InFrame(hwnd) == r) return;
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (frameChanged) flags |= SWP_FRAMECHANGED;
+    // Without a batch (no memory for it) each window moves at once.
+    if (batch_) batch_ = DeferWindowPos(batch_, hwnd, nullptr, r.left, r.top, r.Width(), r.Height(), flags);
+    if (!batch_) SetWindowPos(hwnd, nullptr, r.left, r.top, r.Width(), r.Height(), flags);
+  }
+
+ private:
+  HDWP batch_;
+};
+
+void PlaceDock(int index, Rect& area, Moves& moves) {
   LibraryState& s = State();
   if (index < 0 || index >= s.count) return;
   HWND dock = s.list[index].hwndDock;
 
-  Rect area = RemainingArea();
-  if (area.Width() == 0 || area.Height() == 0) {
-    // An exhausted remaining area: this band is cut from the whole frame again.
-    area = FrameClientRect();
-  }
-
+  // A window that was floating comes back as the frame's child. The windows
+  // of one batch must all be the frame's children by its end.
   const DWORD oldStyle = static_cast<DWORD>(GetWindowLongA(dock, GWL_STYLE));
-  SetParent(dock, s.frame);
-  SetWindowLongA(dock, GWL_STYLE, static_cast<LONG>(kDockedStyle));
+  if (GetAncestor(dock, GA_PARENT) != s.frame) SetParent(dock, s.frame);
+  if (oldStyle != kDockedStyle) SetWindowLongA(dock, GWL_STYLE, static_cast<LONG>(kDockedStyle));
 
   const DOCKREC& rec = State().list[index];
   const BandCut cut = CutBand(rec.nSide, area, rec.cxDock, rec.cyDock);
@@ -148,12 +164,33 @@ void PlaceDock(int index) {
     State().list[index].rcDock = cut.rcDock;
     // A window that was floating has lost its caption and border: have the
     // non-client area measured again even if the size happens to be the same.
-    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-    if ((oldStyle & ~WS_VISIBLE) != (kDockedStyle & ~WS_VISIBLE)) flags |= SWP_FRAMECHANGED;
-    SetWindowPos(dock, nullptr, cut.window.left, cut.window.top, NonNegative(cut.window.Width()),
-                 NonNegative(cut.window.Height()), flags);
+    moves.Move(dock, cut.window, (oldStyle & ~WS_VISIBLE) != (kDockedStyle & ~WS_VISIBLE));
   }
-  if (s.mdiClient) MoveTo(s.mdiClient, cut.remaining);
+  area = cut.remaining;
+}
+
+}  // namespace
+
+void LayoutDocks() {
+  LibraryState& s = State();
+  // Inside the frame's WM_SIZE the system redraws the frame anyway; elsewhere the
+  // many moves of one pass are drawn once.
+  const bool lock = !s.inFrameSize;
+  if (lock) LockWindowUpdate(s.frame);
+  {
+    // The bands are cut from the whole client area in list order; the MDI
+    // client gets what is left, in one move.
+    Rect area = FrameClientRect();
+    Moves moves(s.count + 1);
+    for (int k = 0; k < State().count; ++k) {
+      if (State().list[k].fDocked != 1 || State().list[k].fVisible != 1) continue;
+      HWND dock = State().list[k].hwndDock;
+      PlaceDock(k, area, moves);
+      PostMessageA(State().frame, DKN_DOCKED, reinterpret_cast<WPARAM>(dock), 0);
+    }
+    if (State().mdiClient) moves.Move(State().mdiClient, area, false);
+  }
+  if (lock) LockWindowUpdate(nullptr);
 }
 
 void RelayoutFrame() {
@@ -163,7 +200,6 @@ void RelayoutFrame() {
     return;
   }
   s.layoutDeferred = false;
-  GiveFrameToMdiClient();
   LayoutDocks();
 }
 
@@ -174,7 +210,6 @@ void RunDeferredLayout() {
   // The pass moves only our own windows: drop handling is not to act on them.
   const bool guard = s.layoutGuard;
   s.layoutGuard = false;
-  GiveFrameToMdiClient();
   LayoutDocks();
   s.layoutGuard = guard;
 }

@@ -88,7 +88,6 @@ DOCKREC* FindRecord(HWND hwndDock);
 // Layout of the frame.
 LRESULT CALLBACK FrameSubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept;
 void LayoutDocks();
-void PlaceDock(int index);
 // Gives the frame's whole client area to the MDI client and lays out again. While
 // the frame is hidden nothing of it can be seen, so the pass waits for the frame
 // to be shown (RunDeferredLayout) or sized; a batch of host messages made while

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "scheme/bmp_file.h"
+
 #include "base/file_read.h"
 #include "base/little_endian.h"
 #include "scheme/scheme_file.h"
@@ -62,4 +64,39 @@ std::optional<BmpSize> ReadBmpFileSize(const std::string& path) {
   if (ReadWholeFile(path, kMaxBmpBytes, &bytes) != FileReadStatus::kOk || !IsReadableBmp(bytes, &size))
     return std::nullopt;
   return size;
+}
+
+std::optional<TopDownDib> FindTopDownDib(std::string_view file) {
+  if (file.size() < 54) return std::nullopt;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+  const std::uint32_t offset = ReadLe32(bytes + 10);
+  const std::uint32_t headerSize = ReadLe32(bytes + 14);
+  const std::int32_t width = static_cast<std::int32_t>(ReadLe32(bytes + 18));
+  const std::int32_t height = static_cast<std::int32_t>(ReadLe32(bytes + 22));
+  const std::uint16_t bits = ReadLe16(bytes + 28);
+  const std::uint32_t compression = ReadLe32(bytes + 30);
+  constexpr std::uint32_t kRgb = 0, kBitFields = 3;
+  if (file[0] != 'B' || file[1] != 'M' || height >= 0 || height < -32768 || width <= 0 || width > 32768 * 16 ||
+      headerSize < 40 || offset < 14 + headerSize || offset > file.size() ||
+      (compression != kRgb && compression != kBitFields))
+    return std::nullopt;
+  const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
+  if (offset + stride * static_cast<std::uint64_t>(-height) > file.size()) return std::nullopt;
+  // What a drawing call takes for BITMAPINFO: the header, the three colour
+  // masks that follow a 40-byte header for bit fields, and the colour table
+  // the header announces (up to 256 entries; a count of 0 means all that the
+  // bit count allows). All of it must stand before the rows.
+  std::uint64_t colors = ReadLe32(bytes + 46);
+  if (colors > 256) colors = 256;
+  if (colors == 0 && bits <= 8) colors = 1u << bits;
+  std::uint64_t header = headerSize;
+  if (compression == kBitFields && header < 40 + 12) header = 40 + 12;
+  const std::uint64_t infoSize = header + 4 * colors;
+  if (14 + infoSize > offset) return std::nullopt;
+  TopDownDib dib;
+  dib.infoSize = static_cast<std::size_t>(infoSize);
+  dib.pixelsAt = offset;
+  dib.width = width;
+  dib.rows = -height;
+  return dib;
 }

@@ -87,12 +87,19 @@ void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const Schem
   if (header.fillType == kFillPattern) {
     const std::string nameN = ResourceNameInScript(name + "_p_n");
     const std::string nameS = ResourceNameInScript(name + "_p_s");
-    // The path stands as stored; the resource compiler takes it as a file name.
+    // The resource compiler reads escapes inside a quoted file name ("\t" is
+    // a tab to windres), so every backslash is written doubled, as Visual
+    // Studio writes its own paths; windres and rc both read that back as one.
     // A quoted text right after it would be joined to it (adjacent quoted
     // texts are one text to the compiler), so a line directive that keeps the
     // line numbers true stands between the file name and a quoted name.
     auto bitmapLine = [&](const std::string& bitmapName, const std::string& path, const std::string& next) {
-      AppendLine(out, bitmapName + " BITMAP DISCARDABLE \"" + path + "\"");
+      std::string written;
+      for (char c : path) {
+        written += c;
+        if (c == '\\') written += c;
+      }
+      AppendLine(out, bitmapName + " BITMAP DISCARDABLE \"" + written + "\"");
       if (next[0] == '"') {
         std::size_t lines = 0;
         for (char c : out) lines += c == '\n';

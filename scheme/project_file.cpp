@@ -37,9 +37,24 @@ bool ReadProjectFile(const std::string& path, Project& project, std::string* err
     if (error) *error = path + ": the project file " + reason;
     return false;
   }
+  // The number is each scheme's name in the tree and in the file: two schemes
+  // with one number, or one with the root's 0, could never be told apart.
+  // A key counts as its number only as the file would write that number back.
+  std::vector<bool> keyed;
+  std::uint32_t largest = 0;
   for (const IniSectionLine& line : doc.ReadSection("Schemes")) {
     if (!line.value) continue;  // a line without "=" names no scheme
-    project.schemes.push_back(SchemeListEntry{DecimalToInt(line.key), *line.value});
+    const std::uint32_t number = DecimalToInt(line.key);
+    bool own = static_cast<std::int32_t>(number) > 0 && IntToDecimal(static_cast<std::int32_t>(number)) == line.key;
+    for (const SchemeListEntry& entry : project.schemes) own = own && entry.number != number;
+    project.schemes.push_back(SchemeListEntry{own ? number : 0, *line.value});
+    keyed.push_back(own);
+    if (own && number > largest) largest = number;
+  }
+  for (std::size_t i = 0; i < project.schemes.size(); ++i) {
+    if (keyed[i]) continue;
+    project.schemes[i].number = ++largest;
+    project.schemeKeysRenumbered = true;
   }
   if (project.schemes.empty()) {
     if (error) {
@@ -55,4 +70,16 @@ bool ReadProjectFile(const std::string& path, Project& project, std::string* err
   project.outputPath = outputName.empty() ? std::string() : project.projectFolder + outputName;
   project.inputPath = doc.ReadString("Input", "Resource", "");
   return true;
+}
+
+bool WriteSchemeList(const Project& project, std::string* error) {
+  IniDocument doc;
+  if (!LoadIniFile(project.projectPath, &doc, error)) return false;
+  for (const IniSectionLine& line : doc.ReadSection("Schemes")) {
+    if (line.value) doc.DeleteKey("Schemes", line.key);
+  }
+  for (const SchemeListEntry& entry : project.schemes) {
+    doc.WriteString("Schemes", IntToDecimal(static_cast<std::int32_t>(entry.number)), entry.path);
+  }
+  return SaveIniFile(project.projectPath, doc, error);
 }

@@ -22,6 +22,10 @@ struct Project {
   std::uint32_t currentNumber = 0;
   std::string currentSchemePath;  // stored path of the current scheme's file
   bool modified = false;
+  // Reading gave some schemes numbers other than their keys in the file (a
+  // key used twice, 0, or no number): the file's "Schemes" lines are written
+  // anew from the list at the next write, so that file and list agree again.
+  bool schemeKeysRenumbered = false;
 };
 
 // Messages the user sees (caption "Program Error").
@@ -45,6 +49,12 @@ std::string OutputFileNameFromStored(std::string_view storedValue);
 
 // Reads a project file into project (its path, folder, scheme list, current
 // scheme, input and output paths), replacing what it held. Lines of "Schemes"
-// without "=" are skipped. A file that cannot be read, or lists no scheme,
+// without "=" are skipped. Every other line is kept, in file order, with a
+// number of its own that is not 0: its key when that is a positive number no
+// earlier line has, otherwise the next number after the largest. A file that cannot be read, or lists no scheme,
 // is refused: false, with a one-line reason that names the file.
 bool ReadProjectFile(const std::string& path, Project& project, std::string* error);
+
+// Replaces the "Schemes" lines of the project file by the list, in list order;
+// the file's other lines stay as they are.
+bool WriteSchemeList(const Project& project, std::string* error);

@@ -191,8 +191,12 @@ FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std:
   const std::string path = ResolveSchemePath(project.projectFolder, project.currentSchemePath);
 
   std::string reason;
-  if (!ini::WriteString(project.projectPath, "Schemes", IntToDecimal(static_cast<std::int32_t>(project.currentNumber)),
-                        project.currentSchemePath, &reason)) {
+  const bool listed = project.schemeKeysRenumbered
+                          ? WriteSchemeList(project, &reason)
+                          : ini::WriteString(project.projectPath, "Schemes",
+                                             IntToDecimal(static_cast<std::int32_t>(project.currentNumber)),
+                                             project.currentSchemePath, &reason);
+  if (!listed) {
     result = FileWriteResult{false, kProjectWriteErrorText, project.projectPath, reason};
   }
   // The first failure is the one to tell.

@@ -215,4 +215,47 @@ TEST(OutputWindres, EveryBlockCompilesIntoTheSchemesExactBytes) {
   EXPECT_EQ(allBitmaps, 2);
 }
 
+// Pattern paths as Windows users have them: a backslash before t, n, x or a
+// digit is a folder separator, not an escape, and blanks and letters beyond
+// ASCII (8-bit, as the scheme file holds them) belong to the name. On Linux a
+// backslash is an ordinary character of a file name, so these files exist
+// with exactly the names the script must hand to windres.
+TEST(OutputWindres, PatternPathsReachTheCompilerUnchanged) {
+  TempFolder dir;
+  const struct {
+    const char* key;
+    const char* file;
+    std::uint32_t color;
+  } patterns[] = {{"Pattern_n", "C:\\tools\\new weave\\x41\\2024 caf\xE9_n.bmp", 0x102030},
+                  {"Pattern_s", "D:\\t\\n\\r\\a\\b\\f\\v\\0\\\\ \xFC\xDF_s.bmp", 0xA0B0C0}};
+  WriteBytes(dir.File("strip.bmp"), TinyBmp(64, 16));
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCli({"new", "Weave", "--folder", dir.Path().string(), "--script",
+                    std::string(BRISVEL_EXAMPLES) + "/app/app.rc", "--strip", dir.File("strip.bmp")},
+                   out, err),
+            kExitOk)
+      << err.str();
+  const std::string bvs = dir.File("Weave.bvs");
+  WriteHeader(bvs, 1, 2, kFillPattern);
+  WriteItems(bvs, {{40003, {4, 4, 4, 4}}});
+  for (const auto& p : patterns) {
+    WriteBytes(dir.File(p.file), TinyBmp(3, 2, p.color));
+    ASSERT_TRUE(ini::WriteString(bvs, "Data", p.key, dir.File(p.file)));
+  }
+  ASSERT_EQ(RunCli({"build", dir.File("Weave.bvp")}, out, err), kExitOk) << err.str();
+
+  const std::string res = dir.File("WeaveBV.res");
+  const std::string command = std::string(BRISVEL_WINDRES) + " -i " + Quote(dir.File("WeaveBV.rc")) + " -O res -o " +
+                              Quote(res) + " 2>" + Quote(dir.File("windres.log"));
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadBytes(dir.File("windres.log")) << ReadBytes(dir.File("WeaveBV.rc"));
+  const std::vector<Resource> compiled = ReadRes(ReadBytes(res));
+  const char* const names[] = {"Weave_p_n", "Weave_p_s"};
+  for (int k = 0; k < 2; ++k) {
+    const Resource* found = Find(compiled, 2, "", names[k]);
+    ASSERT_NE(found, nullptr) << names[k];
+    EXPECT_EQ(found->data, ReadBytes(dir.File(patterns[k].file)).substr(14)) << names[k];
+  }
+  ASSERT_NE(Find(compiled, 0, "BVSCHEME", "Weave"), nullptr);
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 #include "editor/core/text_compare.h"
 
 std::uint32_t LastSchemeNumber(const std::vector<SchemeListEntry>& schemes) {
-  return schemes.empty() ? 0 : schemes.back().number;
+  std::uint32_t largest = 0;
+  for (const SchemeListEntry& entry : schemes) largest = entry.number > largest ? entry.number : largest;
+  return largest;
 }
 
 std::optional<std::string> SchemePathOfNumber(const std::vector<SchemeListEntry>& schemes, std::uint32_t number) {

@@ -11,7 +11,9 @@
 
 #include "scheme/project_file.h"
 
-// The number of the last entry; a new scheme gets this + 1. 0 for an empty list.
+// The largest number in the list, the last one given out; a new scheme gets
+// this + 1, so that it takes no listed scheme's number whatever order the
+// project file lists them in. 0 for an empty list.
 std::uint32_t LastSchemeNumber(const std::vector<SchemeListEntry>& schemes);
 
 // The stored path of the entry with this number; none when no entry has it.

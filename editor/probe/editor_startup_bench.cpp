@@ -1,6 +1,11 @@
-// Start-up of Brisvel.exe, from process start until its frame's loop waits
-// idle, against a minimal MDI frame program measured in the same run; the
-// two are started in turn so that both see the same machine.
+// Start-up of Brisvel.exe as a user meets it, from process start until its
+// frame answers a message sent once it is idle (so that its thread is really
+// taking input again), against a minimal MDI frame program measured in the
+// same run. Three starts of the editor: every pane hidden (a first start),
+// the six panes shown (as a user leaves them), and the six panes shown with
+// the demo project on the command line. The four programs are started in
+// turn, the order rotated every round, so that all of them see the same
+// machine; each figure is the median of the rounds with its range.
 #include <windows.h>
 
 #include <algorithm>
@@ -12,11 +17,12 @@
 
 namespace {
 
-std::string Beside(const char* name) {
+std::string Folder(const std::string& path) { return path.substr(0, path.find_last_of('\\') + 1); }
+
+std::string ProgramFolder() {
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string p(path);
-  return p.substr(0, p.find_last_of('\\') + 1) + name;
+  return Folder(path);
 }
 
 // The editor asks about the file association at start-up until it is there;
@@ -32,54 +38,123 @@ void RegisterAssociation(const std::string& program) {
   }
 }
 
-double StartOnce(const std::string& program) {
+// The editor in a folder of its own, so that its settings file is the
+// benchmark's and no other run's.
+std::string CopyEditor(const std::string& from) {
+  char temp[MAX_PATH] = "";
+  GetTempPathA(sizeof temp, temp);
+  const std::string to = std::string(temp) + "brisvel-startup-bench\\";
+  CreateDirectoryA(to.c_str(), nullptr);
+  for (const char* name : {"Brisvel.exe", "Panelry.dll", "Bvrun.dll", "Huebox.dll"}) {
+    if (!CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE)) return std::string();
+  }
+  return to + "Brisvel.exe";
+}
+
+// The settings file of a start: empty (every pane hidden), or the six panes
+// docked and shown where the editor first puts them. A placement is nine
+// 32-bit values: side, docked width and height, floating width and height,
+// docked, visible, floating left and top.
+void WriteSettings(const std::string& ini, bool shown) {
+  DeleteFileA(ini.c_str());
+  const HANDLE file = CreateFileA(ini.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  if (!shown) return;
+  const struct {
+    const char* key;
+    DWORD side, size, cxFloat, cyFloat;
+  } panes[] = {{"Output", 4, 100, 250, 100},   {"Settings", 4, 120, 250, 100}, {"Schemes", 2, 150, 250, 100},
+               {"Items", 2, 300, 250, 100},    {"Bitmaps", 1, 100, 250, 100},  {"Preview", 4, 200, 200, 150}};
+  for (const auto& p : panes) {
+    DWORD placement[9] = {p.side, p.size, p.size, p.cxFloat, p.cyFloat, 1, 1, 100, 100};
+    WritePrivateProfileStructA("Windows", p.key, placement, sizeof placement, ini.c_str());
+  }
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, ini.c_str());
+}
+
+double StartOnce(const std::string& program, const std::string& argument) {
   LARGE_INTEGER frequency, begin, end;
   QueryPerformanceFrequency(&frequency);
-  std::string copy = program;
-  char* argv[] = {&copy[0]};
+  std::string copy = program, arg = argument;
+  char* argv[] = {&copy[0], &arg[0]};
   QueryPerformanceCounter(&begin);
-  probe::Started s = probe::Start(1, argv, 0);
+  probe::Started s = probe::Start(argument.empty() ? 1 : 2, argv, 0);
   if (!s.ok) return -1;
   HWND frame = probe::WaitForFrame(s.pi);
+  DWORD_PTR answer = 0;
+  const bool answered =
+      frame && SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer) != 0;
   QueryPerformanceCounter(&end);
   probe::CloseAndWait(s, frame);
-  if (!frame) return -1;
+  if (!answered) return -1;
   return 1000.0 * static_cast<double>(end.QuadPart - begin.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+struct Figures {
+  std::vector<double> times;
+  double Median() const {
+    std::vector<double> v = times;
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  }
+  double Min() const { return *std::min_element(times.begin(), times.end()); }
+  double Max() const { return *std::max_element(times.begin(), times.end()); }
+};
 
 }  // namespace
 
 int main() {
-  const std::string editor = Beside("Brisvel.exe");
-  const std::string floor = Beside("minimal_mdi_frame.exe");
-  RegisterAssociation(editor);
-  // One start of each first: the files come into the cache.
-  if (StartOnce(editor) < 0 || StartOnce(floor) < 0) {
-    std::printf("start-up: cannot start %s or %s\n", editor.c_str(), floor.c_str());
+  const std::string bin = ProgramFolder();
+  const std::string floor = bin + "minimal_mdi_frame.exe";
+  const std::string editor = CopyEditor(bin);
+  // The build tree lies in the source tree: build\win32\bin.
+  const std::string demo = bin + "..\\..\\..\\examples\\demo\\Demo.bvp";
+  if (editor.empty()) {
+    std::printf("start-up: cannot copy the editor out of %s\n", bin.c_str());
     return 1;
   }
-  constexpr int kRuns = 15;
-  std::vector<double> editorTimes, floorTimes;
-  for (int i = 0; i < kRuns; ++i) {
-    floorTimes.push_back(StartOnce(floor));
-    editorTimes.push_back(StartOnce(editor));
+  const std::string ini = Folder(editor) + "Brisvel.ini";
+  const bool haveDemo = GetFileAttributesA(demo.c_str()) != INVALID_FILE_ATTRIBUTES;
+  RegisterAssociation(editor);
+
+  struct Case {
+    const char* name;
+    bool editor, shown, project;
+    Figures figures;
+  } cases[] = {{"minimal MDI frame (floor)", false, false, false, {}},
+               {"Brisvel.exe, panes hidden", true, false, false, {}},
+               {"Brisvel.exe, six panes shown", true, true, false, {}},
+               {"Brisvel.exe, shown + demo project", true, true, true, {}}};
+  const int caseCount = haveDemo ? 4 : 3;
+  auto run = [&](const Case& c) {
+    if (c.editor) WriteSettings(ini, c.shown);
+    return StartOnce(c.editor ? editor : floor, c.project ? demo : std::string());
+  };
+  // One start of each first: the files come into the cache.
+  for (int k = 0; k < caseCount; ++k) {
+    if (run(cases[k]) < 0) {
+      std::printf("start-up: \"%s\" did not come up\n", cases[k].name);
+      return 1;
+    }
   }
-  const double e = Median(editorTimes), f = Median(floorTimes);
-  std::printf("start-up until the loop is idle, median of %d starts:\n", kRuns);
-  std::printf("  Brisvel.exe        %7.1f ms (min %.1f, max %.1f)\n", e,
-              *std::min_element(editorTimes.begin(), editorTimes.end()),
-              *std::max_element(editorTimes.begin(), editorTimes.end()));
-  std::printf("  minimal MDI frame  %7.1f ms (min %.1f, max %.1f)\n", f,
-              *std::min_element(floorTimes.begin(), floorTimes.end()),
-              *std::max_element(floorTimes.begin(), floorTimes.end()));
-  const double eMin = *std::min_element(editorTimes.begin(), editorTimes.end());
-  const double fMin = *std::min_element(floorTimes.begin(), floorTimes.end());
-  std::printf("  ratio %.2f of the medians, %.2f of the fastest starts (goal: at most 1.5)\n", f > 0 ? e / f : 0.0,
-              fMin > 0 ? eMin / fMin : 0.0);
+  constexpr int kRounds = 9;
+  for (int round = 0; round < kRounds; ++round) {
+    for (int i = 0; i < caseCount; ++i) {
+      Case& c = cases[(round + i) % caseCount];
+      const double t = run(c);
+      if (t >= 0) c.figures.times.push_back(t);
+    }
+  }
+  std::printf("start-up until the frame answers once idle, median of %d rounds [range]:\n", kRounds);
+  const double base = cases[0].figures.Median();
+  for (int k = 0; k < caseCount; ++k) {
+    const Figures& f = cases[k].figures;
+    if (f.times.empty()) continue;
+    std::printf("  %-36s %7.1f ms [%.1f-%.1f]", cases[k].name, f.Median(), f.Min(), f.Max());
+    if (k > 0 && base > 0) std::printf("  ratio %.2f", f.Median() / base);
+    std::printf("\n");
+  }
+  if (!haveDemo) std::printf("  (no demo project at %s)\n", demo.c_str());
+  std::printf("  goal: hidden and shown at most 1.5 times the floor\n");
   return 0;
 }

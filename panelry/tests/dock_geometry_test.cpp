@@ -79,12 +79,45 @@ TEST(CutBand, EachSideAndNoSide) {
   EXPECT_EQ(none.remaining, a);
 }
 
-TEST(CutBand, OversizedBandLeavesANegativeAreaAsComputed) {
-  BandCut cut = CutBand(kSideBottom, {0, 0, 200, 100}, 0, 150);
-  EXPECT_EQ(cut.rcDock, (Rect{0, -50, 200, 100}));
-  EXPECT_EQ(cut.remaining, (Rect{0, 0, 200, -50}));
-  EXPECT_EQ(NonNegative(cut.remaining.Height()), 0);
-  EXPECT_EQ(NonNegative(cut.remaining.Width()), 200);
+// A frame smaller than its bands (a small window, or a stored placement too
+// large for it): each band takes what earlier bands left, down to nothing, and
+// neither a band nor the remaining area ever reaches outside the client area.
+TEST(CutBand, BandsLargerThanTheFrameShrinkToWhatIsLeft) {
+  const Rect client{0, 0, 612, 383};
+  struct Case {
+    const char* what;
+    std::vector<std::vector<int32_t>> bands;  // side, cxDock, cyDock
+    std::vector<Rect> docks;
+    Rect rest;
+  };
+  const Case cases[] = {
+      {"left bands wider than the frame",
+       {{kSideTop, 0, 35}, {kSideLeft, 900, 0}, {kSideRight, 480, 0}, {kSideBottom, 0, 100}},
+       {{0, 0, 612, 35}, {0, 35, 612, 383}, {612, 35, 612, 383}, {612, 283, 612, 383}},
+       {612, 35, 612, 283}},
+      {"right bands wider than the frame",
+       {{kSideRight, 300, 0}, {kSideRight, 150, 0}, {kSideRight, 300, 0}, {kSideLeft, 100, 0}},
+       {{312, 0, 612, 383}, {162, 0, 312, 383}, {0, 0, 162, 383}, {0, 0, 0, 383}},
+       {0, 0, 0, 383}},
+      {"a bottom band higher than the frame, then a top band",
+       {{kSideBottom, 0, 500}, {kSideTop, 0, 35}, {kSideLeft, 100, 0}},
+       {{0, 0, 612, 383}, {0, 0, 612, 0}, {0, 0, 100, 0}},
+       {100, 0, 612, 0}},
+      {"negative sizes take nothing",
+       {{kSideLeft, -50, 0}, {kSideTop, 0, -20}, {kSideRight, 100, 0}},
+       {{0, 0, 0, 383}, {0, 0, 612, 0}, {512, 0, 612, 383}},
+       {0, 0, 512, 383}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Rect> docks;
+    const Rect rest = CutAll(client, c.bands, &docks);
+    EXPECT_EQ(docks, c.docks) << c.what;
+    EXPECT_EQ(rest, c.rest) << c.what;
+    for (const Rect& r : docks) {
+      EXPECT_TRUE(r.left >= client.left && r.right <= client.right && r.left <= r.right) << c.what << " " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+      EXPECT_TRUE(r.top >= client.top && r.bottom <= client.bottom && r.top <= r.bottom) << c.what << " " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+    }
+  }
 }
 
 TEST(ContentRect, CaptionedAndPlainBandsOfEverySide) {

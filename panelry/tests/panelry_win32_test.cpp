@@ -173,23 +173,54 @@ TEST(Layout, BandLargerThanTheRemainingArea) {
   HWND a = host.Create(host.MakeContent("a"), DOCK_TOP, 0, 500, "A");
   HWND b = host.Create(host.MakeContent("b"), DOCK_LEFT, 120, 0, "B");
   host.Layout();
-  EXPECT_EQ(host.InFrame(a), R(0, 0, 600, 500));
-  // The MDI client is left with no height, so the next band is cut from the whole
-  // frame client area and overlaps the first.
-  EXPECT_EQ(host.InFrame(b), R(0, 0, 120, 400));
-  RECT mdi = host.InFrame(host.mdiClient());
-  EXPECT_EQ(mdi.left, 120);
-  EXPECT_EQ(mdi.right, 600);
-  EXPECT_EQ(mdi.bottom - mdi.top, 400);
-  // A band taller than the frame leaves a negative height, which never reaches a
-  // window move: the MDI client ends up with no height at all.
-  HWND c = host.Create(host.MakeContent("c"), DOCK_BOTTOM, 0, 900, "C");
+  // A takes all the height there is; what comes after it has none.
+  EXPECT_EQ(host.InFrame(a), R(0, 0, 600, 400));
+  EXPECT_EQ(host.InFrame(b), R(0, 400, 120, 400));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(120, 400, 600, 400));
+  // Once A is smaller, the others get their room back.
+  DOCKPLACEMENT p = PlacementOf(a);
+  p.cyDock = 300;
+  SendMessageA(a, DKM_SETPLACEMENT, 0, reinterpret_cast<LPARAM>(&p));
+  EXPECT_EQ(host.InFrame(a), R(0, 0, 600, 300));
+  EXPECT_EQ(host.InFrame(b), R(0, 300, 120, 400));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(120, 300, 600, 400));
+}
+
+// A frame whose client area is smaller than its bands, as a small window or a
+// stored placement too large for it makes it: the bands and the MDI client
+// stay inside the client area, the later bands shrinking down to nothing.
+TEST(Layout, BandsWiderThanTheFrameStayInsideIt) {
+  DockHost host(612, 383);
+  ASSERT_TRUE(host.ok());
+  HWND bar = host.Create(host.MakeContent("toolbar"), DOCK_TOP, 35, 35, nullptr, 0);
+  HWND wide = host.Create(host.MakeContent("wide"), DOCK_LEFT, 900, 0, "Wide");
+  HWND right = host.Create(host.MakeContent("right"), DOCK_RIGHT, 480, 0, "Right");
+  HWND bottom = host.Create(host.MakeContent("bottom"), DOCK_BOTTOM, 0, 100, "Bottom");
   host.Layout();
-  EXPECT_EQ(host.InFrame(c), R(120, -500, 600, 400));
-  RECT client;
-  GetClientRect(host.mdiClient(), &client);
-  EXPECT_EQ(client.bottom, 0);
-  EXPECT_EQ(client.right, 480);
+  EXPECT_EQ(host.InFrame(bar), R(0, 0, 612, 35));
+  EXPECT_EQ(host.InFrame(wide), R(0, 35, 612, 383));
+  EXPECT_EQ(host.InFrame(right), R(612, 35, 612, 383));
+  EXPECT_EQ(host.InFrame(bottom), R(612, 283, 612, 383));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(612, 35, 612, 283));
+
+  // The frame made smaller by the user, then larger again: the system's own
+  // WM_SIZE lays it out, and everything stays inside each time.
+  for (const SIZE outer : {SIZE{260, 200}, SIZE{140, 120}, SIZE{1100, 500}}) {
+    SetWindowPos(host.frame(), nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(host.frame(), &client);
+    for (HWND w : {bar, wide, right, bottom, host.mdiClient()}) {
+      const RECT r = host.InFrame(w);
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom &&
+                  r.left <= r.right && r.top <= r.bottom)
+          << outer.cx << "x" << outer.cy << ": (" << r.left << "," << r.top << "," << r.right << "," << r.bottom
+          << ") in a client area of " << client.right << "x" << client.bottom;
+    }
+  }
+  RECT client{};
+  GetClientRect(host.frame(), &client);
+  EXPECT_EQ(host.InFrame(wide), R(0, 35, 900, client.bottom));
+  EXPECT_EQ(host.InFrame(right).right - host.InFrame(right).left, client.right - 900);
 }
 
 TEST(Layout, WindowWithoutCaptionOrWithoutSide) {
@@ -296,6 +327,32 @@ TEST(HostMessages, HiddenFrameShownBySetWindowPosIsLaidOut) {
   SetWindowPos(host.frame(), nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_TRUE(IsWindowVisible(host.frame()));
   EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 0, 600, 400));
+}
+
+// A maximised show of a frame built while hidden (the editor's start-up) is
+// one layout pass, at the maximised size, not a first one at the old size.
+TEST(HostMessages, MaximisedShowIsOneLayoutPass) {
+  DockHost host(600, 400);
+  ASSERT_TRUE(host.ok());
+  HWND top = host.Create(host.MakeContent("t"), DOCK_TOP, 0, 50, "T");
+  HWND right = host.Create(host.MakeContent("r"), DOCK_RIGHT, 120, 0, "R");
+  host.Layout();
+  ShowWindow(host.frame(), SW_HIDE);
+  SendMessageA(right, DKM_HIDE, 0, 0);
+  SendMessageA(right, DKM_SHOW, 0, 0);
+  host.TakeNotifications();
+
+  ShowWindow(host.frame(), SW_SHOWMAXIMIZED);
+  ASSERT_TRUE(IsZoomed(host.frame()));
+  RECT client{};
+  GetClientRect(host.frame(), &client);
+  ASSERT_GT(client.right, 600);
+  EXPECT_EQ(host.InFrame(top), R(0, 0, client.right, 50));
+  EXPECT_EQ(host.InFrame(right), R(client.right - 120, 50, client.right, client.bottom));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(0, 50, client.right - 120, client.bottom));
+  auto notes = host.TakeNotifications();
+  EXPECT_EQ(Count(notes, DKN_DOCKED, top), 1);
+  EXPECT_EQ(Count(notes, DKN_DOCKED, right), 1);
 }
 
 // Sizing a hidden frame lays it out at once, as before.
@@ -492,11 +549,10 @@ TEST(Placement, AbsurdPlacementsAreBroughtWithinReach) {
   EXPECT_LE(out.cxFloat, screenWidth);
   EXPECT_GE(out.cyFloat, GetSystemMetrics(SM_CYMIN));
   EXPECT_LE(out.cyFloat, screenHeight);
-  // The band is as wide as the clamped size; B's band is cut from the whole frame.
-  RECT band = host.InFrame(a);
-  EXPECT_EQ(band.right, 600);
-  EXPECT_EQ(band.right - band.left, out.cxDock);
-  EXPECT_EQ(host.InFrame(b).right, 600);
+  // The band, wider than the frame, takes all of its width; B after it gets none.
+  EXPECT_GT(out.cxDock, 600);
+  EXPECT_EQ(host.InFrame(a), R(0, 0, 600, 400));
+  EXPECT_EQ(host.InFrame(b), R(0, 0, 0, 400));
 
   // Floating far off every monitor, in each direction: the window comes back to
   // where its caption can be grabbed, with its size.
@@ -806,10 +862,19 @@ TEST(Gestures, DragSettingAsTheUserLeftItAtEachPress) {
   release();
   EXPECT_FALSE(DragFullWindows()) << "the release gave back a value read at another time";
 
-  // A layout pass in the middle of a press moves the window under it, which ends
-  // the press: the setting goes back to what the press found, off here ...
+  // A layout pass in the middle of a press that moves the window under it (the
+  // frame was sized) ends the press: the setting goes back to what the press
+  // found, off here ...
+  auto sizeFrame = [&](int height) {
+    RECT outer{};
+    GetWindowRect(host.frame(), &outer);
+    SetWindowPos(host.frame(), nullptr, 0, 0, outer.right - outer.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  RECT outer{};
+  GetWindowRect(host.frame(), &outer);
+  const int height = outer.bottom - outer.top;
   press();
-  host.Layout();
+  sizeFrame(height + 20);
   EXPECT_FALSE(DragFullWindows()) << "a layout pass in the middle of a press";
   EXPECT_EQ(GetCapture(), nullptr);
   release();
@@ -818,7 +883,7 @@ TEST(Gestures, DragSettingAsTheUserLeftItAtEachPress) {
   SystemParametersInfoA(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
   press();
   EXPECT_FALSE(DragFullWindows());
-  host.Layout();
+  sizeFrame(height);
   EXPECT_TRUE(DragFullWindows());
   release();
   EXPECT_TRUE(DragFullWindows());

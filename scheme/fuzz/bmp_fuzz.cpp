@@ -1,7 +1,9 @@
-// libFuzzer target: the BMP check that tools use to accept a bitmap file.
+// libFuzzer target: the BMP check that tools use to accept a bitmap file, and
+// the layout of a top-down file that the editor hands to the platform.
 //
 // A file that is accepted holds the whole header and every row of pixels its
-// header announces; the check itself must never read outside the file.
+// header announces; neither check may read outside the file, and the parts of
+// a top-down file lie inside it, in order.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "scheme/bmp_file.h"
 #include "scheme/scheme_file.h"
 
 namespace {
@@ -26,6 +29,10 @@ std::string FilePath() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (const auto dib = FindTopDownDib(std::string_view(reinterpret_cast<const char*>(data), size))) {
+    if (dib->infoAt + dib->infoSize > dib->pixelsAt || dib->pixelsAt > size || dib->rows <= 0 || dib->width <= 0)
+      __builtin_trap();
+  }
   FILE* f = std::fopen(FilePath().c_str(), "wb");
   if (!f) return 0;
   if (size) std::fwrite(data, 1, size, f);

@@ -105,8 +105,8 @@ TEST(OutputScript, PatternFillPullsInTheLoadedBitmaps) {
     const char* before;
   } cases[] = {
       {true, true, kFillPattern,
-       "P_p_n BITMAP DISCARDABLE \"D:\\Art\\n.bmp\"\r\nP_p_s BITMAP DISCARDABLE \"D:\\Art\\s.bmp\"\r\n"},
-      {true, false, kFillPattern, "P_p_n BITMAP DISCARDABLE \"D:\\Art\\n.bmp\"\r\n"},
+       "P_p_n BITMAP DISCARDABLE \"D:\\\\Art\\\\n.bmp\"\r\nP_p_s BITMAP DISCARDABLE \"D:\\\\Art\\\\s.bmp\"\r\n"},
+      {true, false, kFillPattern, "P_p_n BITMAP DISCARDABLE \"D:\\\\Art\\\\n.bmp\"\r\n"},
       {false, false, kFillPattern, ""},
       {true, true, kFillHorizontal, ""},  // loaded but not used: no lines
   };
@@ -137,8 +137,8 @@ TEST(OutputScript, NamesTheCompilerWouldMisreadAreQuoted) {
   AppendSchemeBlock(out, SchemeHeader{0, 2, kFillPattern}, DefaultColors(), {},
                     PatternFiles{"D:\\n.bmp", true, "D:\\s.bmp", true}, "D:\\My Demo.bvs");
   const std::string expected =
-      "}\r\n\"My Demo_p_n\" BITMAP DISCARDABLE \"D:\\n.bmp\"\r\n#line 23\r\n"
-      "\"My Demo_p_s\" BITMAP DISCARDABLE \"D:\\s.bmp\"\r\n#line 25\r\n\"My Demo\" BVSCHEME {\r\n";
+      "}\r\n\"My Demo_p_n\" BITMAP DISCARDABLE \"D:\\\\n.bmp\"\r\n#line 23\r\n"
+      "\"My Demo_p_s\" BITMAP DISCARDABLE \"D:\\\\s.bmp\"\r\n#line 25\r\n\"My Demo\" BVSCHEME {\r\n";
   EXPECT_NE(out.find(expected), std::string::npos) << out;
   // The directive names the number of the line after it.
   std::size_t at = 0;

@@ -96,6 +96,49 @@ TEST(ProjectFile, ReadTakesTheSchemesInFileOrder) {
   EXPECT_FALSE(project.modified);
 }
 
+// Every listed scheme is kept, and each has a number of its own that is not
+// 0 (the Schemes tree's root): a number already taken, 0, or a key that is no
+// number gets a fresh one, after the largest. The first save puts the list
+// back into the file as it is in memory, so a second opening finds the same
+// schemes with the same numbers, each once.
+TEST(ProjectFile, EverySchemeKeepsANumberOfItsOwn) {
+  TempFolder dir;
+  const std::string bvp = dir.File("P.bvp");
+  WriteBytes(bvp, "[Output]\r\nResource=PBV.rc\r\n[Schemes]\r\n5=B.bvs\r\n1=A.bvs\r\n5=C.bvs\r\n0=D.bvs\r\n"
+                  "x=E.bvs\r\n=F.bvs\r\n07=G.bvs\r\n-3=H.bvs\r\n2=I.bvs\r\n");
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "I"}) {
+    WriteBytes(dir.File(std::string(name) + ".bvs"), "[Data]\r\nHeaders=0000000001000000FFFFFF00FE\r\n");
+  }
+  Project project;
+  std::string error;
+  ASSERT_TRUE(ReadProjectFile(bvp, project, &error)) << error;
+  const struct {
+    std::uint32_t number;
+    const char* path;
+  } expected[] = {{5, "B.bvs"}, {1, "A.bvs"}, {6, "C.bvs"}, {7, "D.bvs"}, {8, "E.bvs"},
+                  {9, "F.bvs"}, {10, "G.bvs"}, {11, "H.bvs"}, {2, "I.bvs"}};
+  ASSERT_EQ(project.schemes.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(project.schemes[i].number, expected[i].number) << expected[i].path;
+    EXPECT_EQ(project.schemes[i].path, expected[i].path);
+  }
+
+  // Saving a scheme whose number was given afresh (D) writes the whole list.
+  project.currentNumber = 7;
+  project.currentSchemePath = "D.bvs";
+  SchemeState state;
+  std::string output;
+  ASSERT_TRUE(WriteSchemeFile(project, state, output).ok);
+  Project again;
+  ASSERT_TRUE(ReadProjectFile(bvp, again, &error)) << error;
+  ASSERT_EQ(again.schemes.size(), project.schemes.size());
+  for (std::size_t i = 0; i < again.schemes.size(); ++i) {
+    EXPECT_EQ(again.schemes[i].number, project.schemes[i].number) << i;
+    EXPECT_EQ(again.schemes[i].path, project.schemes[i].path) << i;
+  }
+  EXPECT_EQ(ini::ReadString(bvp, "Output", "Resource", ""), "PBV.rc") << "the other sections stay";
+}
+
 // A text editor's "Unicode" (UTF-16LE with a byte order mark): the schemes
 // are found, and the project opens with their output blocks.
 TEST(ProjectFile, AUnicodeProjectFileIsReadLikeAnyOther) {

@@ -273,7 +273,7 @@ TEST(SchemeFileRead, PatternBitmapsLoadWhenTheirFilesAreReadable) {
     ReadSchemeFile(f.project, f.state, SchemeTarget::kScratch, "P.bvs", &out);
     EXPECT_TRUE(f.state.scratch.patternBitmapN) << c.selected;
     EXPECT_EQ(f.state.scratch.patternBitmapS != nullptr, c.loadedS) << c.selected;
-    EXPECT_EQ(out.find("P_p_n BITMAP DISCARDABLE \"" + f.dir.File("n.bmp") + "\"\r\n"), 0u) << c.selected;
+    EXPECT_EQ(out.find("P_p_n BITMAP DISCARDABLE \"" + testing_files::InScript(f.dir.File("n.bmp")) + "\"\r\n"), 0u) << c.selected;
     EXPECT_EQ(out.find("P_p_s BITMAP") != std::string::npos, c.loadedS) << c.selected;
   }
 }

@@ -96,7 +96,7 @@ TEST(SchemeFilePlatform, PlatformWrittenSchemeFilesReadWhole) {
   EXPECT_EQ(state.current.bitmapPath, "C:\\Art\\strip.bmp");
   EXPECT_TRUE(state.current.patternBitmapN);
   EXPECT_TRUE(state.current.patternBitmapS);
-  EXPECT_EQ(output.find("Old_p_n BITMAP DISCARDABLE \"" + dir.File("n.bmp") + "\"\r\nOld_p_s BITMAP"), 0u);
+  EXPECT_EQ(output.find("Old_p_n BITMAP DISCARDABLE \"" + testing_files::InScript(dir.File("n.bmp")) + "\"\r\nOld_p_s BITMAP"), 0u);
 }
 
 // The check never accepts a file that the platform cannot load, so the

@@ -26,4 +26,14 @@ inline std::string TinyBmp(int width = 2, int height = 2, std::uint32_t bgr = 0x
   return b;
 }
 
+// A path as it stands between the quotes of a BITMAP line: backslashes doubled.
+inline std::string InScript(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    out += c;
+    if (c == '\\') out += c;
+  }
+  return out;
+}
+
 }  // namespace testing_files

@@ -90,6 +90,25 @@ TEST(SchemeList, NumbersLookupsAndNames) {
   for (const Case& c : cases) EXPECT_EQ(SchemeNameTaken(list, c.path), c.taken) << c.path;
 }
 
+// A project file may list its schemes in any order: a scheme added gets a
+// number that no listed scheme has.
+TEST(SchemeList, ANewSchemeNumberIsAfterTheLargest) {
+  const struct {
+    std::vector<SchemeListEntry> list;
+    std::uint32_t newNumber;
+  } cases[] = {
+      {{{2, "B.bvs"}, {1, "A.bvs"}}, 3},
+      {{{9, "X.bvs"}, {4, "Y.bvs"}, {6, "Z.bvs"}}, 10},
+      {{{1, "A.bvs"}, {2, "B.bvs"}}, 3},
+      {{}, 1},
+  };
+  for (const auto& c : cases) {
+    const std::uint32_t number = LastSchemeNumber(c.list) + 1;
+    EXPECT_EQ(number, c.newNumber);
+    EXPECT_FALSE(SchemePathOfNumber(c.list, number).has_value()) << number;
+  }
+}
+
 TEST(SchemeList, RemovalSelectsTheNextOrThePrevious) {
   const std::vector<SchemeListEntry> four = {{1, "A.bvs"}, {2, "B.bvs"}, {3, "C.bvs"}, {4, "D.bvs"}};
   struct Case {
