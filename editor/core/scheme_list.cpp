@@ -2,7 +2,7 @@
 
 #include "editor/core/text_compare.h"
 
-std::uint32_t LastSchemeNumber(const std::vector<SchemeListEntry>& schemes) {
+std::uint32_t LargestSchemeNumber(const std::vector<SchemeListEntry>& schemes) {
   std::uint32_t largest = 0;
   for (const SchemeListEntry& entry : schemes) largest = entry.number > largest ? entry.number : largest;
   return largest;

@@ -14,7 +14,7 @@
 // The largest number in the list, the last one given out; a new scheme gets
 // this + 1, so that it takes no listed scheme's number whatever order the
 // project file lists them in. 0 for an empty list.
-std::uint32_t LastSchemeNumber(const std::vector<SchemeListEntry>& schemes);
+std::uint32_t LargestSchemeNumber(const std::vector<SchemeListEntry>& schemes);
 
 // The stored path of the entry with this number; none when no entry has it.
 std::optional<std::string> SchemePathOfNumber(const std::vector<SchemeListEntry>& schemes, std::uint32_t number);

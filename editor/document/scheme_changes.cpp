@@ -38,7 +38,7 @@ bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, st
   if (!GoesOn(AskToSaveProject())) return false;
   if (mode == SchemeDialogMode::kNew && !ReportedWrite(CreateEmptySchemeFile(schemePath))) return false;
 
-  const std::uint32_t number = LastSchemeNumber(d.project.schemes) + 1;
+  const std::uint32_t number = LargestSchemeNumber(d.project.schemes) + 1;
   const std::string stored = StoredSchemePath(d.project.projectFolder, schemePath);
   d.project.schemes.push_back(SchemeListEntry{number, stored});
   d.project.currentNumber = number;

@@ -71,8 +71,8 @@ TEST(NewProject, ReplaceQuestionNamesTheExistingFiles) {
 
 TEST(SchemeList, NumbersLookupsAndNames) {
   const std::vector<SchemeListEntry> list = {{2, "B.bvs"}, {1, "A.bvs"}, {7, "E:\\Shared\\Red.BVS"}};
-  EXPECT_EQ(LastSchemeNumber(list), 7u);
-  EXPECT_EQ(LastSchemeNumber({}), 0u);
+  EXPECT_EQ(LargestSchemeNumber(list), 7u);
+  EXPECT_EQ(LargestSchemeNumber({}), 0u);
   EXPECT_EQ(SchemePathOfNumber(list, 1).value_or("none"), "A.bvs");
   EXPECT_FALSE(SchemePathOfNumber(list, 3).has_value());
 
@@ -103,7 +103,7 @@ TEST(SchemeList, ANewSchemeNumberIsAfterTheLargest) {
       {{}, 1},
   };
   for (const auto& c : cases) {
-    const std::uint32_t number = LastSchemeNumber(c.list) + 1;
+    const std::uint32_t number = LargestSchemeNumber(c.list) + 1;
     EXPECT_EQ(number, c.newNumber);
     EXPECT_FALSE(SchemePathOfNumber(c.list, number).has_value()) << number;
   }
@@ -124,7 +124,7 @@ TEST(SchemeList, RemovalSelectsTheNextOrThePrevious) {
     EXPECT_EQ(removal->nextNumber, c.next);
     EXPECT_EQ(list.size(), 3u);
     EXPECT_FALSE(SchemePathOfNumber(list, c.remove).has_value());
-    EXPECT_EQ(LastSchemeNumber(list) + 1, c.newNumber);
+    EXPECT_EQ(LargestSchemeNumber(list) + 1, c.newNumber);
   }
   std::vector<SchemeListEntry> one = {{5, "A.bvs"}};
   EXPECT_FALSE(RemoveSchemeEntry(one, 5).has_value());

@@ -8,10 +8,12 @@
 
 #include <string>
 
-#include "editor/frame_state.h"
-#include "editor/project_operations.h"
+#include "editor/dialogs/scheme_dialog.h"
+#include "editor/document/document.h"
+#include "editor/document/project_open.h"
+#include "editor/frame/command_states.h"
+#include "editor/frame/frame_state.h"
 #include "editor/res/resource_ids.h"
-#include "editor/shell.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
 
