@@ -178,6 +178,7 @@ long ResidentKilobytes() {
 int Measure(const std::string& path, int repeats) {
   long baseKb = ResidentKilobytes();
   double best = 1e30;
+  std::vector<double> ratios;  // each run against the floor run right after it
   std::size_t size = 0, nodeCount = 0, defineCount = 0;
   for (int r = 0; r < repeats; ++r) {
     std::string bytes;
@@ -194,15 +195,31 @@ int Measure(const std::string& path, int repeats) {
     ReadDefinesAndParseMenus(text, path, nullptr, defines, nodes);
     double t = Seconds(Clock::now() - start);
     best = std::min(best, t);
+    // The floor in the same process: one look at every byte (its line ends).
+    start = Clock::now();
+    std::size_t lines = 0;
+    for (const char* p = text.data(); (p = static_cast<const char*>(
+                                            std::memchr(p, '\n', text.size() - (p - text.data())))) != nullptr;
+         ++p) {
+      ++lines;
+    }
+    const double floorSeconds = Seconds(Clock::now() - start);
+    if (lines > 0) ratios.push_back(t / floorSeconds);
     nodeCount = nodes.size();
     defineCount = defines.size();
   }
-  std::printf("%zu %zu %zu %.6f %ld %ld\n", size, defineCount, nodeCount, best, PeakKilobytes(), baseKb);
+  std::sort(ratios.begin(), ratios.end());
+  if (ratios.empty()) return 1;
+  const std::size_t n = ratios.size();
+  const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+  std::printf("%zu %zu %zu %.6f %ld %ld %.4f %.4f %.4f\n", size, defineCount, nodeCount, best, PeakKilobytes(), baseKb,
+              median, ratios.front(), ratios.back());
   return 0;
 }
 
 struct Figures {
   double mb = 0, seconds = 0;
+  double floorMedian = 0, floorLow = 0, floorHigh = 0;  // the runs against the floor
   std::size_t defines = 0, nodes = 0;
   long peakKb = 0, baseKb = 0;
   bool ok = false;
@@ -214,7 +231,8 @@ Figures MeasureInChild(const std::string& self, const std::string& path, int rep
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return f;
   std::size_t size = 0;
-  if (std::fscanf(pipe, "%zu %zu %zu %lf %ld %ld", &size, &f.defines, &f.nodes, &f.seconds, &f.peakKb, &f.baseKb) == 6)
+  if (std::fscanf(pipe, "%zu %zu %zu %lf %ld %ld %lf %lf %lf", &size, &f.defines, &f.nodes, &f.seconds, &f.peakKb,
+                  &f.baseKb, &f.floorMedian, &f.floorLow, &f.floorHigh) == 9)
     f.ok = true;
   if (pclose(pipe) != 0) f.ok = false;
   f.mb = size / 1048576.0;
@@ -369,8 +387,10 @@ int main(int argc, char** argv) {
 
   std::printf("ReadDefines + ParseMenus (one pass, as loading a script runs them), one core, best of several runs.\n"
               "peak: the whole process's peak resident size; added: peak less the process before it read the file.\n");
-  std::printf("%8s %10s %10s %10s %10s %10s %9s %9s %10s\n", "script", "defines", "entries", "time ms", "MB/s", "ms/MB",
-              "peak MB", "added MB", "added/size");
+  std::printf("x floor: each run against one memchr pass over the same text right after it, in the same process;\n"
+              "median [range] over the runs.\n");
+  std::printf("%8s %10s %10s %10s %10s %10s %18s %9s %9s %10s\n", "script", "defines", "entries", "time ms", "MB/s",
+              "ms/MB", "x floor", "peak MB", "added MB", "added/size");
   double msPerMb1 = 0, msPerMb100 = 0, seconds10 = 0;
   for (int mb : sizes) {
     Figures f = MeasureInChild(self, ScriptPath(dir, mb), mb == 100 ? 3 : 7);
@@ -383,8 +403,9 @@ int main(int argc, char** argv) {
     if (mb == 10) seconds10 = f.seconds;
     if (mb == 100) msPerMb100 = msPerMb;
     double addedMb = (f.peakKb - f.baseKb) / 1024.0;
-    std::printf("%6d MB %10zu %10zu %10.2f %10.0f %10.3f %9.1f %9.1f %10.2f\n", mb, f.defines, f.nodes,
-                f.seconds * 1000, f.mb / f.seconds, msPerMb, f.peakKb / 1024.0, addedMb, addedMb / f.mb);
+    std::printf("%6d MB %10zu %10zu %10.2f %10.0f %10.3f %6.1f [%4.1f-%4.1f] %9.1f %9.1f %10.2f\n", mb, f.defines,
+                f.nodes, f.seconds * 1000, f.mb / f.seconds, msPerMb, f.floorMedian, f.floorLow, f.floorHigh,
+                f.peakKb / 1024.0, addedMb, addedMb / f.mb);
   }
   std::printf("time per MB at 100 MB / at 1 MB: %.2f (target at most 1.3)\n", msPerMb100 / msPerMb1);
 
@@ -395,8 +416,9 @@ int main(int argc, char** argv) {
     std::printf("expressions: measurement failed\n");
     return 1;
   }
-  std::printf("%6d MB %10zu %10zu %10.2f %10.0f %10.3f %9.1f %9.1f %10.2f  (every id an expression)\n", 10, e.defines,
-              e.nodes, e.seconds * 1000, e.mb / e.seconds, e.seconds * 1000 / e.mb, e.peakKb / 1024.0,
+  std::printf("%6d MB %10zu %10zu %10.2f %10.0f %10.3f %6.1f [%4.1f-%4.1f] %9.1f %9.1f %10.2f  (every id an expression)\n",
+              10, e.defines, e.nodes, e.seconds * 1000, e.mb / e.seconds, e.seconds * 1000 / e.mb, e.floorMedian,
+              e.floorLow, e.floorHigh, e.peakKb / 1024.0,
               (e.peakKb - e.baseKb) / 1024.0, (e.peakKb - e.baseKb) / 1024.0 / e.mb);
 
   // The platform's resource compiler on the 10 MB script, as a reference.
