@@ -239,23 +239,9 @@ void DefineTable::FindMany(const std::vector<std::string_view>& names, std::vect
     hashes[i] = HashName(n);
   }
   const std::size_t mask = slots_.size() - 1;
-  // Each look-up touches three places far apart: the slot, then the entry it
-  // names, then that entry's name. They are asked for in stages ahead of the
-  // look-up, each stage once the one before it has arrived.
-  constexpr std::size_t kSlotAhead = 24, kEntryAhead = 12, kNameAhead = 6;
-  auto firstCandidate = [&](std::size_t k) -> const Entry* {
-    const std::uint64_t s = slots_[hashes[k] & mask];
-    if (s == 0 || static_cast<std::uint32_t>(s >> 32) != hashes[k]) return nullptr;
-    return &entries_[static_cast<std::uint32_t>(s) - 1];
-  };
+  constexpr std::size_t kAhead = 16;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i + kSlotAhead < names.size()) __builtin_prefetch(&slots_[hashes[i + kSlotAhead] & mask]);
-    if (i + kEntryAhead < names.size()) {
-      if (const Entry* e = firstCandidate(i + kEntryAhead)) __builtin_prefetch(e);
-    }
-    if (i + kNameAhead < names.size()) {
-      if (const Entry* e = firstCandidate(i + kNameAhead)) __builtin_prefetch(names_.data() + e->nameOffset);
-    }
+    if (i + kAhead < names.size()) __builtin_prefetch(&slots_[hashes[i + kAhead] & mask]);
     std::string_view n = names[i].size() > kMaxTokenLength ? names[i].substr(0, kMaxTokenLength) : names[i];
     std::uint64_t s = slots_[Slot(n, hashes[i])];
     if (s == 0) continue;
