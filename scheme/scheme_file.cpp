@@ -46,6 +46,14 @@ void ReadItems(const IniDocument& doc, SchemeHeader& header, std::vector<SchemeI
   items.clear();
   const std::uint32_t count = header.itemCount;
   if (count == 0) return;
+  // Nearly every file holds the table its header counts: one read gives it.
+  if (count <= kMaxSchemeItems) {
+    std::vector<unsigned char> bytes(8 * static_cast<std::size_t>(count));
+    if (doc.ReadStruct(kSection, "Items", bytes.data(), bytes.size())) {
+      items = DecodeItems(bytes);
+      return;
+    }
+  }
   const std::optional<std::size_t> held = doc.StructSize(kSection, "Items");
   const bool wellFormed = held && *held % 8 == 0;
   if (wellFormed && *held / 8 == count) {
@@ -142,6 +150,9 @@ std::vector<SchemeReadReport> RegenerateOutput(const Project& project, SchemeSta
       ClearScratchScheme(state);
       reports.push_back(ReadSchemeFile(project, state, SchemeTarget::kScratch, entry.path, &output));
     }
+    // A project's schemes mostly have tables of a like size: room for all of
+    // them after the first, rather than growing a large text step by step.
+    if (reports.size() == 1) output.reserve(output.size() * project.schemes.size() + 4096);
   }
   ClearScratchScheme(state);
   return reports;
