@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "scheme/project_paths.h"
 
 struct SchemeListEntry {
   std::uint32_t number = 0;  // the key of its line; unique within a project
@@ -16,12 +19,19 @@ struct SchemeListEntry {
 struct Project {
   std::string projectPath;    // full path of the project file
   std::string projectFolder;  // projectPath up to and including its last separator
-  std::string inputPath;      // as stored in the project file
+  // The stored path resolved: a path relative to the project folder put after
+  // it, an absolute one as stored, or the file of its name in the project
+  // folder when that one is missing (see relocatedInput).
+  std::string inputPath;
   std::string outputPath;     // projectFolder + the output script's file name
   std::vector<SchemeListEntry> schemes;
   std::uint32_t currentNumber = 0;
   std::string currentSchemePath;  // stored path of the current scheme's file
   bool modified = false;
+  // Set by reading the project file when the stored input script was missing
+  // and the file of its name in the project folder was taken: the editor says
+  // so in its status bar. The project file itself is left as it is.
+  std::optional<RelocatedFile> relocatedInput;
 };
 
 // Messages the user sees (caption "Program Error").
@@ -44,7 +54,8 @@ std::string ResolveSchemePath(std::string_view projectFolder, std::string_view s
 std::string OutputFileNameFromStored(std::string_view storedValue);
 
 // Reads a project file into project (its path, folder, scheme list, current
-// scheme, input and output paths), replacing what it held. Lines of "Schemes"
+// scheme, input and output paths), replacing what it held. The input path is
+// found as LocateProjectFile does. Lines of "Schemes"
 // without "=" are skipped. A file that cannot be read, or lists no scheme,
 // is refused: false, with a one-line reason that names the file.
 bool ReadProjectFile(const std::string& path, Project& project, std::string* error);
