@@ -218,9 +218,18 @@ TEST(CliNew, TheStripMustBeABitmapThatLoads) {
   const CliResult odd = make("B", dir.File("odd.bmp"));
   EXPECT_EQ(odd.code, kExitOk) << odd.err;
   EXPECT_TRUE(OneLine(odd.err)) << odd.err;
-  EXPECT_NE(odd.err.find("warning: " + dir.File("odd.bmp") + ": 20 pixels wide, no multiple of 16"), std::string::npos)
+  EXPECT_NE(odd.err.find("warning: The bitmap strip " + dir.File("odd.bmp") +
+                         " is 20 pixels wide, no multiple of 16: it gives 1 image, and the last 4 pixel columns are "
+                         "left out."),
+            std::string::npos)
       << odd.err;
   EXPECT_NE(odd.out.find("(1 image of 16 x 16)"), std::string::npos) << odd.out;
+  // Not 16 high: stored, with a warning that says which rows count.
+  WriteBytes(dir.File("tall.bmp"), TinyBmp(32, 20));
+  const CliResult tall = make("T", dir.File("tall.bmp"));
+  EXPECT_EQ(tall.code, kExitOk) << tall.err;
+  EXPECT_TRUE(OneLine(tall.err)) << tall.err;
+  EXPECT_NE(tall.err.find(" is 20 pixels high, not 16: only its top 16 rows are used."), std::string::npos) << tall.err;
 
   const std::size_t before = dir.EntryCount();
   const struct {
