@@ -608,6 +608,8 @@ TEST(Selection, FocusFromASwatchToTheColourAreasDrops) {
   }
 }
 
+void SaveScreenshot(HWND dlg, const char* path);  // with the layout tests below
+
 // The dialog's own loop would take these from the queue: the dialog manager sees each key first,
 // and TranslateMessage makes the characters, which it posts behind the keys.
 void PumpDialog(HWND dlg) {
@@ -710,6 +712,10 @@ TEST(HexField, TypedOrPastedValueIsTheColourOkReturns) {
                             c.act(dlg, field);
                             shown = ShownColor(dlg);
                             text = Text(field);
+                            char shot[MAX_PATH] = "";  // a picture of the first case, when asked for
+                            if (&c == cases && GetEnvironmentVariableA("HUEBOX_TYPED_SCREENSHOT", shot, MAX_PATH)) {
+                              SaveScreenshot(dlg, shot);
+                            }
                             PressOk(dlg);
                           });
     EXPECT_TRUE(ok) << c.what;
