@@ -148,7 +148,10 @@ TEST(CliNew, AMovedProjectFolderKeepsItsScriptAndStrip) {
       << oldForm.err;
   // Reading leaves the files as they were; the build still makes the output.
   EXPECT_EQ(ini::ReadString(bvp, "Input", "Resource", ""), goneScript);
-  EXPECT_EQ(Cli({"build", bvp}).code, kExitOk);
+  const CliResult built = Cli({"build", bvp});
+  EXPECT_EQ(built.code, kExitOk) << built.err;
+  EXPECT_NE(built.err.find(goneStrip + " was not found; using " + (moved / "strip.bmp").string()), std::string::npos)
+      << built.err;
 }
 
 TEST(CliNew, RefusesScriptsWithoutMenusAndExistingProjects) {
