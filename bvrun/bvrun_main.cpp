@@ -10,7 +10,7 @@
 #define BVRUN_API
 #include "bvrun/include/bvrun.h"
 #include "bvrun/library_state.h"
-#include "bvrun/menu_layout.h"
+#include "menulook/menu_layout.h"
 
 namespace bvrun {
 

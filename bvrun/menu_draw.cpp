@@ -8,11 +8,14 @@
 #include <cstring>
 
 #include "base/win32/gdi_handles.h"
+#include "base/win32/gradient_fill.h"
 #include "base/win32/rect_convert.h"
 #include "bvrun/library_state.h"
-#include "bvrun/menu_layout.h"
+#include "menulook/menu_layout.h"
 
 namespace bvrun {
+
+using namespace menulook;
 
 namespace {
 
@@ -29,30 +32,16 @@ void FillSolid(HDC hdc, const Rect& area, COLORREF color) {
   FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-TRIVERTEX Vertex(int x, int y, COLORREF color) {
-  TRIVERTEX v{};
-  v.x = x;
-  v.y = y;
-  v.Red = static_cast<COLOR16>(GetRValue(color) << 8);
-  v.Green = static_cast<COLOR16>(GetGValue(color) << 8);
-  v.Blue = static_cast<COLOR16>(GetBValue(color) << 8);
-  v.Alpha = static_cast<COLOR16>(((color >> 24) & 0xFF) << 8);
-  return v;
-}
-
 void FillArea(HDC hdc, const Rect& area, int first, int second) {
   const LibraryState& s = State();
   switch (ChooseFill(s.header.fillType, s.fGradient != 0)) {
     case FillMethod::Solid:
       FillSolid(hdc, area, Resolve(ColorAt(s.colors, first)));
       break;
-    case FillMethod::Gradient: {
-      TRIVERTEX vertices[2] = {Vertex(area.left, area.top, Resolve(ColorAt(s.colors, first))),
-                               Vertex(area.right, area.bottom, Resolve(ColorAt(s.colors, second)))};
-      GRADIENT_RECT mesh{0, 1};
-      GradientFill(hdc, vertices, 2, &mesh, 1, s.header.fillType);
+    case FillMethod::Gradient:
+      gdi::FillGradient(hdc, area.left, area.top, area.right, area.bottom, Resolve(ColorAt(s.colors, first)),
+                        Resolve(ColorAt(s.colors, second)), s.header.fillType);
       break;
-    }
     case FillMethod::Nothing:
       break;
   }

@@ -1,13 +1,13 @@
 // The layout of owner-drawn menu items: areas, frames and glyphs per style,
 // the occupied image column, and the small cutting rules for strips and text.
-#include "bvrun/menu_layout.h"
+#include "menulook/menu_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-namespace bvrun {
+namespace menulook {
 namespace {
 
 constexpr Rect kItem{10, 40, 210, 62};
@@ -316,4 +316,4 @@ TEST(MenuLayout, AnyResourceValuesPaintOnlyInsideTheItem) {
 }
 
 }  // namespace
-}  // namespace bvrun
+}  // namespace menulook

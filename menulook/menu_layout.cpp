@@ -1,8 +1,8 @@
-#include "bvrun/menu_layout.h"
+#include "menulook/menu_layout.h"
 
 #include <algorithm>
 
-namespace bvrun {
+namespace menulook {
 
 namespace {
 
@@ -161,4 +161,4 @@ WideTextParts SplitAtFirstTab(std::wstring_view text) { return SplitText(text); 
 
 Point PatternOrigin(const Rect& item) { return Point{item.left, item.top}; }
 
-}  // namespace bvrun
+}  // namespace menulook

@@ -12,7 +12,7 @@
 #include "base/geometry.h"
 #include "scheme/scheme_record.h"
 
-namespace bvrun {
+namespace menulook {
 
 using geometry::Point;
 using geometry::Rect;
@@ -152,4 +152,4 @@ WideTextParts SplitAtFirstTab(std::wstring_view text);
 // shows the same tiling however the platform places it in the menu window.
 Point PatternOrigin(const Rect& item);
 
-}  // namespace bvrun
+}  // namespace menulook
