@@ -2,11 +2,15 @@
 // owner-drawn and given back, measuring, drawing into memory bitmaps (asserted
 // pixel by pixel), and one real popup on the display.
 #include <windows.h>
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -1103,6 +1107,162 @@ TEST_F(Bvrun, HostileHandlesAndRequestsNeverTakeTheHostDown) {
   SendMessageA(hwnd_, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
   EndLoop();
   EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
+}
+
+// ------------------------------------------------ screen readers, strips, alpha
+
+// Each owner-drawn item's data leads a screen reader to its text: an
+// MSAAMENUINFO at the very address the item data holds, pointing to the text
+// in UTF-16, the accelerator behind its tab included.
+TEST_F(Bvrun, ItemDataStartsWithAnMsaaMenuInfoPointingToTheText) {
+  static_assert(sizeof(MSAAMENUINFO) == 4 + 4 + sizeof(void*), "signature, length, text");
+  const wchar_t kWide[] = L"\u00d6ffnen \u65b0\tStrg+\u00d6";
+  MENUITEMINFOW mii{};
+  mii.cbSize = sizeof(mii);
+  mii.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_DATA;
+  mii.fType = MFT_STRING;
+  mii.wID = 301;
+  mii.dwItemData = 0x5150;  // the application's own data: it comes back after the loop
+  mii.dwTypeData = const_cast<wchar_t*>(kWide);
+  ASSERT_TRUE(InsertMenuItemW(menu_, 0, TRUE, &mii));
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  struct Case {
+    int position;
+    std::wstring text;
+  } cases[] = {{0, kWide}, {1 + kPosImages, L"&Images\tCtrl+I"}, {1 + kPosSeparator, L""},
+               {1 + kPosPlain, L"Plain"}};
+  for (const Case& c : cases) {
+    const auto* info = reinterpret_cast<const MSAAMENUINFO*>(DataOf(menu_, c.position, TRUE));
+    ASSERT_NE(info, nullptr) << c.position;
+    EXPECT_EQ(info->dwMSAASignature, static_cast<DWORD>(MSAA_MENU_SIG)) << c.position;
+    EXPECT_EQ(info->cchWText, c.text.size()) << c.position;
+    ASSERT_NE(info->pszWText, nullptr);
+    EXPECT_EQ(std::wstring(info->pszWText, info->cchWText), c.text) << c.position;
+    EXPECT_EQ(info->pszWText[info->cchWText], L'\0') << "zero-terminated";
+  }
+  EndLoop();
+  EXPECT_EQ(DataOf(menu_, 0, TRUE), 0x5150u);
+}
+
+// A 32-bit DIB section strip of `count` images `side` pixels square, each
+// pixel 0xAARRGGBB (straight alpha) from pixel(n, x, y).
+HBITMAP MakeDibStrip(int side, int count, const std::function<std::uint32_t(int, int, int)>& pixel) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = side * count;
+  bi.bmiHeader.biHeight = -side;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP strip = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!strip) return nullptr;
+  auto* words = static_cast<std::uint32_t*>(bits);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side * count; ++x) words[y * side * count + x] = pixel(x / side + 1, x % side, y);
+  GdiFlush();
+  return strip;
+}
+
+std::uint32_t Argb(std::uint32_t alpha, COLORREF c) {
+  return (alpha << 24) | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+// The colour `color` at `alpha` (0 to 255) over `ground`.
+COLORREF Over(COLORREF color, int alpha, COLORREF ground) {
+  auto mix = [alpha](int c, int g) { return (c * alpha + g * (255 - alpha) + 127) / 255; };
+  return RGB(mix(GetRValue(color), GetRValue(ground)), mix(GetGValue(color), GetGValue(ground)),
+             mix(GetBValue(color), GetBValue(ground)));
+}
+
+TEST_F(Bvrun, SeveralStripsRefusedBeyondTheLimitAndTheFittingOneServes) {
+  auto solid = [](COLORREF c) { return [c](int, int, int) { return Argb(0, c); }; };
+  HBITMAP s16 = MakeDibStrip(16, 4, solid(RGB(200, 10, 10)));
+  HBITMAP s24 = MakeDibStrip(24, 4, solid(RGB(10, 200, 10)));
+  HBITMAP s32 = MakeDibStrip(32, 4, solid(RGB(10, 10, 200)));
+  BVRSTRIP strips[BVR_MAX_STRIPS + 1] = {{s32, nullptr}, {s24, nullptr}, {s16, nullptr}};
+  EXPECT_EQ(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), strips, BVR_MAX_STRIPS + 1, "S1", FALSE), 0);
+  EXPECT_EQ(ProcOf(hwnd_), &AppProc) << "nothing subclassed";
+  EXPECT_EQ(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), nullptr, 2, "S1", FALSE), 0);
+  EXPECT_EQ(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), strips, 3, "NOSUCH", FALSE), 0);
+
+  // By plain name too, as a program without the import library finds it.
+  auto ex = reinterpret_cast<PFN_BVRINITVALUESEX>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("Bvrun.dll"), "BVRInitValuesEx")));
+  ASSERT_NE(ex, nullptr);
+  ASSERT_NE(ex(hwnd_, GetModuleHandleA(nullptr), strips, 3, "S1", FALSE), 0);
+  Open(menu_);
+  Canvas canvas(260, 30);
+  Draw(canvas, T_CMD_IMAGES, 0);
+  // 96 DPI: the 16-pixel strip, 16 x 16 at (L + 3, T + 3), its mask colour-free pixels all shown.
+  EXPECT_EQ(Hex(canvas.At(13, 7)), Hex(RGB(200, 10, 10)));
+  EXPECT_EQ(Hex(canvas.At(28, 22)), Hex(RGB(200, 10, 10)));
+  EXPECT_EQ(Hex(canvas.At(29, 22)), Hex(T_MENU));
+  EXPECT_EQ(Hex(canvas.At(28, 23)), Hex(T_MENU));
+  EndLoop();
+
+  // No strips at all: no images, check marks as usual.
+  ASSERT_NE(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), nullptr, 0, "S1", FALSE), 0);
+  Open(menu_);
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, 0);
+  EXPECT_EQ(Hex(canvas.At(20, 15)), Hex(T_MENU));
+  EXPECT_GT(canvas.Count(RECT{38, 4, 234, 26}, T_TEXT), 20);
+  EndLoop();
+  DeleteObject(s16);
+  DeleteObject(s24);
+  DeleteObject(s32);
+}
+
+// Columns 0-3 transparent, 4-7 red at half alpha, 8-15 opaque in the scheme's
+// mask colour, which an alpha strip does not make transparent.
+std::uint32_t AlphaImage(int, int x, int) {
+  return x < 4 ? Argb(0, RGB(255, 255, 255)) : x < 8 ? Argb(128, RGB(255, 0, 0)) : Argb(255, T_MASK);
+}
+
+TEST_F(Bvrun, AlphaStripsAreBlendedAndGrayedFromTheirShape) {
+  HBITMAP alpha = MakeDibStrip(16, 4, AlphaImage);
+  ASSERT_NE(alpha, nullptr);
+  const COLORREF gray = GetSysColor(COLOR_GRAYTEXT);
+  for (UINT state : {0u, static_cast<UINT>(ODS_SELECTED)}) {
+    // Through the first entry point and the second: the same strip.
+    for (int entry = 0; entry < 2; ++entry) {
+      BVRSTRIP strip{alpha, nullptr};
+      ASSERT_NE(entry == 0 ? BVRInitValues(hwnd_, GetModuleHandleA(nullptr), alpha, nullptr, "S1", FALSE)
+                           : BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), &strip, 1, "S1", FALSE),
+                0);
+      Open(menu_);
+      Canvas canvas(260, 30);
+      const UINT id = state ? static_cast<UINT>(T_CMD_DUP) : static_cast<UINT>(T_CMD_IMAGES);  // images 2 and 1
+      const COLORREF ground = state ? T_MENUSEL : T_MENU;
+      Draw(canvas, id, state);
+      EXPECT_EQ(Hex(canvas.At(15, 15)), Hex(ground)) << "transparent, entry " << entry;
+      EXPECT_TRUE(Near(canvas.At(18, 15), Over(RGB(255, 0, 0), 128, ground), 2))
+          << Hex(canvas.At(18, 15)) << " half red over " << Hex(ground);
+      EXPECT_EQ(Hex(canvas.At(23, 15)), Hex(T_MASK)) << "no mask colour in an alpha strip";
+      canvas.Clear();
+      Draw(canvas, id, state | ODS_GRAYED);
+      EXPECT_EQ(Hex(canvas.At(15, 15)), Hex(ground));
+      EXPECT_TRUE(Near(canvas.At(18, 15), Over(gray, 128, ground), 2)) << Hex(canvas.At(18, 15));
+      EXPECT_EQ(Hex(canvas.At(23, 15)), Hex(gray)) << "grayed from the alpha";
+      EndLoop();
+    }
+  }
+
+  // A 32-bit strip whose alpha bytes are all 0 has no alpha: the mask rule.
+  HBITMAP plain = MakeDibStrip(16, 4, [](int, int x, int) { return Argb(0, x < 8 ? T_MASK : RGB(0, 90, 0)); });
+  ASSERT_NE(BVRInitValues(hwnd_, GetModuleHandleA(nullptr), plain, nullptr, "S1", FALSE), 0);
+  Open(menu_);
+  Canvas canvas(260, 30);
+  Draw(canvas, T_CMD_IMAGES, 0);
+  EXPECT_EQ(Hex(canvas.At(15, 15)), Hex(T_MENU));
+  EXPECT_EQ(Hex(canvas.At(23, 15)), Hex(RGB(0, 90, 0)));
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, ODS_GRAYED);
+  EXPECT_EQ(Hex(canvas.At(23, 15)), Hex(RGB(0, 90, 0))) << "no disabled strip: the normal image";
+  EndLoop();
+  DeleteObject(alpha);
+  DeleteObject(plain);
 }
 
 // -------------------------------------------------------------- real popup
