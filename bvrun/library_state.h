@@ -57,12 +57,37 @@ struct StripSet {
 // its size in one 32-bit premultiplied bitmap, selected into one DC, from
 // which each image is blended with one AlphaBlend. The top row holds the
 // normal images, the second (when there is one) those of disabled items.
+// A gradient painted once and copied for every item that has the same one:
+// under some platforms a gradient is computed pixel by pixel each time, and
+// most items of a popup share theirs.
+struct GradientCache {
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ previousBitmap;
+  int width, height;
+  COLORREF first, second;
+  ULONG mode;
+};
+constexpr int kGradientCaches = 8;
+
+// The platform's check mark or bullet, black on white, at the popup's size.
+struct CheckShape {
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ previousBitmap;
+};  // a popup has a handful: normal, selected, column, separator
+
 struct PopupLook {
   bool ready;
+  GradientCache gradients[kGradientCaches];
+  int nextGradient;
+  int screenBits;    // the screen's bits per pixel
   menulook::Metrics metrics;
   int cxMenuCheck;
   int cyMenuCheck;
   HFONT font;        // the menu font at this DPI; null at 96 DPI, where the DC's own is drawn with
+  LOGFONTW fontFace; // what `font` is
+  CheckShape marks[2];  // check mark, bullet; made when first drawn
   HDC imageDC;       // null when there are no images
   HBITMAP imageBitmap;
   HGDIOBJ previousBitmap;

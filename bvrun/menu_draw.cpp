@@ -35,16 +35,78 @@ void FillSolid(HDC hdc, const Rect& area, COLORREF color) {
   FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
+void FreeGradient(GradientCache& cache) {
+  if (cache.dc) {
+    SelectObject(cache.dc, cache.previousBitmap);
+    DeleteDC(cache.dc);
+  }
+  if (cache.bitmap) DeleteObject(cache.bitmap);
+  cache = GradientCache{};
+}
+
+// Copies the gradient from the popup's cache, painting it there first when it
+// is new. False when it cannot be copied exactly (the destination is not a
+// 32-bit one, whose pixels a cached 32-bit copy matches), so the caller paints
+// it in place.
+bool CopyCachedGradient(HDC hdc, const Rect& area, COLORREF first, COLORREF second, ULONG mode) {
+  PopupLook& look = State().look;
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (!look.ready || width <= 0 || height <= 0 || static_cast<long long>(width) * height > (1 << 20)) return false;
+  if (GetMapMode(hdc) != MM_TEXT) return false;
+  // GetDeviceCaps is slow on some platforms (tens of microseconds): a memory
+  // DC is told by its bitmap, a window's by the screen's depth read when the
+  // popup opened.
+  if (GetObjectType(hdc) == OBJ_MEMDC) {
+    BITMAP target{};
+    HGDIOBJ selected = GetCurrentObject(hdc, OBJ_BITMAP);
+    if (!selected || !GetObjectA(selected, sizeof(target), &target) || target.bmBitsPixel != 32) return false;
+  } else if (look.screenBits != 32) {
+    return false;
+  }
+  for (GradientCache& cache : look.gradients) {
+    if (cache.dc && cache.width == width && cache.height == height && cache.first == first &&
+        cache.second == second && cache.mode == mode) {
+      return BitBlt(hdc, area.left, area.top, width, height, cache.dc, 0, 0, SRCCOPY) != FALSE;
+    }
+  }
+  GradientCache& cache = look.gradients[look.nextGradient];
+  look.nextGradient = (look.nextGradient + 1) % kGradientCaches;
+  FreeGradient(cache);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  gdi::Bitmap bitmap(CreateDIBSection(hdc, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap) return false;
+  HDC dc = CreateCompatibleDC(hdc);
+  if (!dc) return false;
+  HGDIOBJ previous = SelectObject(dc, bitmap.get());
+  if (!previous || previous == HGDI_ERROR || !gdi::FillGradient(dc, 0, 0, width, height, first, second, mode)) {
+    if (previous && previous != HGDI_ERROR) SelectObject(dc, previous);
+    DeleteDC(dc);
+    return false;
+  }
+  cache = GradientCache{dc, bitmap.release(), previous, width, height, first, second, mode};
+  return BitBlt(hdc, area.left, area.top, width, height, cache.dc, 0, 0, SRCCOPY) != FALSE;
+}
+
 void FillArea(HDC hdc, const Rect& area, int first, int second) {
   const LibraryState& s = State();
   switch (ChooseFill(s.header.fillType, s.fGradient != 0)) {
     case FillMethod::Solid:
       FillSolid(hdc, area, Resolve(ColorAt(s.colors, first)));
       break;
-    case FillMethod::Gradient:
-      gdi::FillGradient(hdc, area.left, area.top, area.right, area.bottom, Resolve(ColorAt(s.colors, first)),
-                        Resolve(ColorAt(s.colors, second)), s.header.fillType);
+    case FillMethod::Gradient: {
+      const COLORREF from = Resolve(ColorAt(s.colors, first)), to = Resolve(ColorAt(s.colors, second));
+      if (!CopyCachedGradient(hdc, area, from, to, s.header.fillType)) {
+        gdi::FillGradient(hdc, area.left, area.top, area.right, area.bottom, from, to, s.header.fillType);
+      }
       break;
+    }
     case FillMethod::Nothing:
       break;
   }
@@ -263,33 +325,41 @@ void DrawImage(HDC hdc, unsigned n, Point at, bool grayed) {
 // The platform draws its check mark and bullet black on white whatever the
 // DC's colours; the shape is used as a mask and painted in the state's colour.
 void DrawCheckMark(HDC hdc, Point at, bool grayed, bool selected, bool bullet) {
-  const PopupLook& look = State().look;
+  PopupLook& look = State().look;
   int cx = look.cxMenuCheck;
   int cy = look.cyMenuCheck;
   if (cx <= 0 || cy <= 0 || cx > 256 || cy > 256) return;
   COLORREF color = GetSysColor(grayed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
 
-  gdi::MemoryDC mark(hdc);
-  gdi::Bitmap shape(CreateBitmap(cx, cy, 1, 1, nullptr));
-  if (!mark || !shape) return;
-  gdi::SelectedObject selectShape(mark.get(), shape.get());
-  if (!selectShape.ok()) return;
-  SetTextColor(mark.get(), RGB(0, 0, 0));
-  SetBkColor(mark.get(), RGB(255, 255, 255));
-  // Drawn 3 pixels to the right and read back from x = 3: the mark keeps its
-  // place and its rightmost 3 columns, outside the bitmap, are not drawn.
-  RECT frame{3, 0, cx + 3, cy};
-  DrawFrameControl(mark.get(), &frame, DFC_MENU, bullet ? DFCS_MENUBULLET : DFCS_MENUCHECK);
+  // The mark's shape is drawn once per popup, then only copied.
+  CheckShape& shape = look.marks[bullet ? 1 : 0];
+  if (!shape.dc) {
+    gdi::Bitmap bitmap(CreateBitmap(cx, cy, 1, 1, nullptr));
+    HDC dc = bitmap ? CreateCompatibleDC(hdc) : nullptr;
+    if (!dc) return;
+    HGDIOBJ previous = SelectObject(dc, bitmap.get());
+    if (!previous || previous == HGDI_ERROR) {
+      DeleteDC(dc);
+      return;
+    }
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    // Drawn 3 pixels to the right and read back from x = 3: the mark keeps its
+    // place and its rightmost 3 columns, outside the bitmap, are not drawn.
+    RECT frame{3, 0, cx + 3, cy};
+    DrawFrameControl(dc, &frame, DFC_MENU, bullet ? DFCS_MENUBULLET : DFCS_MENUCHECK);
+    shape = CheckShape{dc, bitmap.release(), previous};
+  }
 
   int xDest = at.x, yDest = at.y, w = cx, h = cy, xSrc = 3, ySrc = 0;
   if (!ClipCopy(cx, cy, &xDest, &yDest, &w, &h, &xSrc, &ySrc)) return;
   // Monochrome to colour: 0 bits take the text colour, 1 bits the background.
   COLORREF oldText = SetTextColor(hdc, RGB(0, 0, 0));
   COLORREF oldBack = SetBkColor(hdc, RGB(255, 255, 255));
-  BitBlt(hdc, xDest, yDest, w, h, mark.get(), xSrc, ySrc, SRCAND);  // clear the mark's pixels
+  BitBlt(hdc, xDest, yDest, w, h, shape.dc, xSrc, ySrc, SRCAND);  // clear the mark's pixels
   SetTextColor(hdc, color);
   SetBkColor(hdc, RGB(0, 0, 0));
-  BitBlt(hdc, xDest, yDest, w, h, mark.get(), xSrc, ySrc, SRCPAINT);  // and paint them
+  BitBlt(hdc, xDest, yDest, w, h, shape.dc, xSrc, ySrc, SRCPAINT);  // and paint them
   SetTextColor(hdc, oldText);
   SetBkColor(hdc, oldBack);
 }
@@ -316,6 +386,19 @@ void DrawSeparatorItem(HDC hdc, const Rect& item) {
       LineTo(hdc, plan.lineRight, plan.shadowY + plan.line + i);
     }
   }
+}
+
+// Whether the DC's current font is the one described.
+bool HoldsFont(HDC hdc, const LOGFONTW& wanted) {
+  LOGFONTW current{};
+  HGDIOBJ font = GetCurrentObject(hdc, OBJ_FONT);
+  if (!font || GetObjectW(font, sizeof(current), &current) != sizeof(current)) return false;
+  return current.lfHeight == wanted.lfHeight && current.lfWidth == wanted.lfWidth &&
+         current.lfWeight == wanted.lfWeight && current.lfItalic == wanted.lfItalic &&
+         current.lfUnderline == wanted.lfUnderline && current.lfStrikeOut == wanted.lfStrikeOut &&
+         current.lfCharSet == wanted.lfCharSet && current.lfQuality == wanted.lfQuality &&
+         current.lfEscapement == wanted.lfEscapement && current.lfOrientation == wanted.lfOrientation &&
+         lstrcmpiW(current.lfFaceName, wanted.lfFaceName) == 0;
 }
 
 void DrawTextPart(HDC hdc, const Rect& area, std::wstring_view text, UINT extra) {
@@ -397,6 +480,14 @@ void ReleaseLook() {
   }
   if (look.imageBitmap) DeleteObject(look.imageBitmap);
   if (look.font) DeleteObject(look.font);
+  for (GradientCache& cache : look.gradients) FreeGradient(cache);
+  for (CheckShape& mark : look.marks) {
+    if (mark.dc) {
+      SelectObject(mark.dc, mark.previousBitmap);
+      DeleteDC(mark.dc);
+    }
+    if (mark.bitmap) DeleteObject(mark.bitmap);
+  }
   look = PopupLook{};
 }
 
@@ -408,7 +499,16 @@ void PrepareLook(HWND hwnd) {
   look.metrics = metrics;
   look.cxMenuCheck = MetricForDpi(SM_CXMENUCHECK, metrics.dpi);
   look.cyMenuCheck = MetricForDpi(SM_CYMENUCHECK, metrics.dpi);
-  if (metrics.dpi != kBaseDpi) look.font = MenuFontForDpi(metrics.dpi);
+  {
+    gdi::WindowDC screen;
+    look.screenBits = screen ? GetDeviceCaps(screen.get(), BITSPIXEL) : 0;
+  }
+  if (metrics.dpi != kBaseDpi) {
+    look.font = MenuFontForDpi(metrics.dpi);
+    if (look.font && GetObjectW(look.font, sizeof(look.fontFace), &look.fontFace) != sizeof(look.fontFace)) {
+      look.fontFace = LOGFONTW{};
+    }
+  }
   MakeImages(look);
   look.ready = true;
 }
@@ -511,8 +611,10 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
   Paint(hdc, plan.ops, plan.opCount, plan.line);
 
   {
-    // Away from 96 DPI the text is drawn in the font it was measured in.
-    gdi::SelectedObject font(hdc, s.look.font);
+    // Away from 96 DPI the text is drawn in the font it was measured in. The
+    // platform's popup DC mostly holds that very font already, and selecting
+    // a font is slow on some platforms: then the DC's own serves.
+    gdi::SelectedObject font(hdc, s.look.font && !HoldsFont(hdc, s.look.fontFace) ? s.look.font : nullptr);
     WideTextParts parts = SplitAtFirstTab(std::wstring_view(record.text, static_cast<std::size_t>(record.textLength)));
     DrawTextPart(hdc, plan.text, parts.left, 0);
     if (parts.hasTab) DrawTextPart(hdc, plan.text, parts.right, DT_RIGHT);
