@@ -197,9 +197,12 @@ namespace {
 
 template <typename Char>
 BasicTextParts<Char> SplitText(std::basic_string_view<Char> text) {
-  std::size_t tab = text.find(Char('\t'));
-  if (tab == std::basic_string_view<Char>::npos) return BasicTextParts<Char>{text, {}, false};
-  return BasicTextParts<Char>{text.substr(0, tab), text.substr(tab + 1), true};
+  using View = std::basic_string_view<Char>;
+  const std::size_t tab = text.find(Char('\t'));
+  if (tab == View::npos) return BasicTextParts<Char>{text, {}, false};
+  // Built from the pointer rather than with substr, which may throw: the
+  // library that draws menus carries no exception machinery.
+  return BasicTextParts<Char>{View(text.data(), tab), View(text.data() + tab + 1, text.size() - tab - 1), true};
 }
 
 }  // namespace
