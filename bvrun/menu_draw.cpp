@@ -6,6 +6,7 @@
 // DC the platform lends us gets back everything we selected into it.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -202,9 +203,9 @@ std::uint32_t* ReadStripRows(HDC dc, HBITMAP strip, const BITMAP& info, int rows
 
 // Puts one strip's images, at `to` pixels, into row `row` of the look's
 // bitmap. A strip with alpha is premultiplied; one without has its mask
-// colour made transparent. `grayFrom` (alpha strips without a disabled
-// strip): the disabled row is made from the same images' shapes. False when
-// the strip cannot be read.
+// colour made transparent. `grayRow` (alpha strips without a disabled
+// strip; -1 otherwise): the row the same images' grayed shapes go into.
+// False when the strip cannot be read.
 bool PutStripRow(HDC dc, HBITMAP strip, int side, int to, int count, std::uint32_t* bits, int row, int grayRow) {
   const LibraryState& s = State();
   BITMAP info{};
@@ -274,9 +275,12 @@ void MakeImages(PopupLook& look) {
   if (!GetObjectA(strip.images, sizeof(info), &info) || info.bmWidth <= 0) return;
   const int to = look.metrics.imageSize;
   if (to <= 0 || to > menulook::kMaxImageSide) return;
-  // Image numbers are bytes: no item shows an image past the 255th.
+  // Image numbers are bytes: no item shows an image past the 255th. And the
+  // bitmap stays within 64 MB whatever the sizes.
   const long long available = (static_cast<long long>(info.bmWidth) + strip.side - 1) / strip.side;
-  const int count = static_cast<int>(available < 255 ? available : 255);
+  const long long fits = (64ll << 20) / (8ll * to * to);
+  const int count = static_cast<int>(std::min({available, fits, 255ll}));
+  if (count <= 0) return;
 
   gdi::WindowDC screen;
   const bool grayFromAlpha = !strip.disabled && IsAlphaStrip(screen.get(), strip.images, strip.side);
