@@ -2,7 +2,8 @@
 // many times. Drawing an image list image costs the platform a hundred times
 // what two bitmap copies cost, and a preview rebuild draws up to four, so the
 // rebuild reads the images it needs and paints them with a mask and an image
-// copy (StretchDIBits), the way the run-time library paints its strip.
+// copy (StretchDIBits), the way the run-time library paints its strip. A list
+// made from a strip with alpha is read premultiplied and blended (AlphaBlend).
 #pragma once
 
 #include <windows.h>
@@ -26,8 +27,10 @@ class StripPixels {
   struct Image {
     unsigned number = 0;
     int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;  // top-down 0x00RRGGBB, 0 where transparent
+    std::vector<std::uint32_t> pixels;  // top-down 0x00RRGGBB, 0 where transparent; premultiplied with alpha
     std::vector<std::uint8_t> mask;     // 1 bpp rows of 4 bytes, 1 where transparent
   };
+  static bool Blend(HDC hdc, const Image& image, int x, int y);
   std::vector<Image> images_;
+  bool alpha_ = false;
 };

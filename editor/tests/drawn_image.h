@@ -5,6 +5,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+
 #include "base/win32/gdi_handles.h"
 
 namespace editor_test {
@@ -33,5 +38,20 @@ class Drawn {
   HGDIOBJ old_ = nullptr;
   int w_ = 0, h_ = 0;
 };
+
+// Within one unit per channel of what blending `argb` (straight alpha) over
+// `back` gives: a soft edge blended, neither the mask colour nor black.
+inline ::testing::AssertionResult BlendedOver(COLORREF drawn, std::uint32_t argb, COLORREF back) {
+  const int a = static_cast<int>(argb >> 24);
+  const int want[3] = {(static_cast<int>((argb >> 16) & 255) * a + GetRValue(back) * (255 - a)) / 255,
+                       (static_cast<int>((argb >> 8) & 255) * a + GetGValue(back) * (255 - a)) / 255,
+                       (static_cast<int>(argb & 255) * a + GetBValue(back) * (255 - a)) / 255};
+  const int got[3] = {GetRValue(drawn), GetGValue(drawn), GetBValue(drawn)};
+  for (int c = 0; c < 3; ++c)
+    if (std::abs(got[c] - want[c]) > 1)
+      return ::testing::AssertionFailure() << "drawn " << got[0] << "," << got[1] << "," << got[2] << " want "
+                                           << want[0] << "," << want[1] << "," << want[2];
+  return ::testing::AssertionSuccess();
+}
 
 }  // namespace editor_test
