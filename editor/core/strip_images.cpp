@@ -24,3 +24,13 @@ StripBlend StripBlendOf(int bitsPerPixel, const std::uint32_t* pixels, std::size
 void PremultiplyPixels(std::uint32_t* pixels, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) pixels[i] = menulook::Premultiply(pixels[i]);
 }
+
+std::uint32_t DragCursorPixel(std::uint32_t imageArgb, std::uint32_t arrowRgb, std::uint32_t arrowMaskRgb) {
+  if ((arrowRgb & 0x00FFFFFFu) == (arrowMaskRgb & 0x00FFFFFFu)) return imageArgb >> 24 ? imageArgb : 0u;
+  const std::uint32_t a = imageArgb >> 24;
+  auto mix = [a](std::uint32_t top, std::uint32_t under) { return (top * a + under * (255 - a) + 127) / 255; };
+  std::uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift <= 16; shift += 8)
+    out |= mix((imageArgb >> shift) & 0xFF, (arrowRgb >> shift) & 0xFF) << shift;
+  return out;
+}

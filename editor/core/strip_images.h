@@ -30,3 +30,9 @@ StripBlend StripBlendOf(int bitsPerPixel, const std::uint32_t* pixels, std::size
 // An alpha strip image's pixels (straight alpha, as files and image lists
 // hold them) made ready for AlphaBlend: premultiplied, in place.
 void PremultiplyPixels(std::uint32_t* pixels, std::size_t count);
+
+// A pixel of the drag cursor of an image with alpha, in straight alpha: the
+// image's pixel (straight alpha; 0 outside the image) over the arrow
+// picture's 0x00RRGGBB, which is transparent where it is `arrowMaskRgb`.
+// Over the arrow the result is opaque; elsewhere it is the image's own.
+std::uint32_t DragCursorPixel(std::uint32_t imageArgb, std::uint32_t arrowRgb, std::uint32_t arrowMaskRgb);

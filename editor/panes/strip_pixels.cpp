@@ -95,9 +95,19 @@ StripPixels::StripPixels(HIMAGELIST strip, std::uint32_t images) {
         if (clear) image.mask[static_cast<std::size_t>(y) * maskStride + x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
       }
     }
-    if (alpha_) PremultiplyPixels(image.pixels.data(), image.pixels.size());
     images_.push_back(std::move(image));
   }
+}
+
+const std::vector<std::uint32_t>* StripPixels::AlphaImage(unsigned n, int* width, int* height) const {
+  if (!alpha_) return nullptr;
+  for (const Image& image : images_) {
+    if (image.number != n) continue;
+    *width = image.width;
+    *height = image.height;
+    return &image.pixels;
+  }
+  return nullptr;
 }
 
 bool StripPixels::Blend(HDC hdc, const Image& image, int x, int y) {
@@ -108,6 +118,7 @@ bool StripPixels::Blend(HDC hdc, const Image& image, int x, int y) {
   const gdi::MemoryDC source(hdc);
   if (!section || !bits || !source) return false;
   std::copy(image.pixels.begin(), image.pixels.end(), static_cast<std::uint32_t*>(bits));
+  PremultiplyPixels(static_cast<std::uint32_t*>(bits), image.pixels.size());
   const gdi::SelectedObject selected(source.get(), section.get());
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   return AlphaBlend(hdc, x, y, image.width, image.height, source.get(), 0, 0, image.width, image.height, blend) != FALSE;

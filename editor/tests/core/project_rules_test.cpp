@@ -259,4 +259,21 @@ TEST(StripImages, MaskOrAlphaAndTheBlendingForm) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(pixels[i], blended[i]) << i;
 }
 
+TEST(StripImages, DragCursorPixelsOfAnImageWithAlpha) {
+  constexpr std::uint32_t kMagenta = 0xFF00FF;
+  struct Case {
+    std::uint32_t image, arrow, cursor;
+  } cases[] = {
+      {0x00000000u, kMagenta, 0x00000000u},  // neither shows: transparent
+      {0x00FF00FFu, kMagenta, 0x00000000u},  // a transparent image pixel keeps no colour
+      {0x80FF0000u, kMagenta, 0x80FF0000u},  // a soft edge off the arrow stays soft
+      {0xFF123456u, kMagenta, 0xFF123456u},
+      {0x00FF0000u, 0x000000u, 0xFF000000u},  // the arrow's black shows through a clear pixel
+      {0x80FF0000u, 0xFFFFFFu, 0xFFFF7F7Fu},  // half red over white
+      {0xFF0000FFu, 0xFFFFFFu, 0xFF0000FFu},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DragCursorPixel(c.image, c.arrow, kMagenta), c.cursor) << std::hex << c.image << " " << c.arrow;
+}
+
 }  // namespace

@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "cli/strip_image.h"
+#include "base/win32/gdi_handles.h"
 #include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
+#include "editor/panes/preview_pane.h"
+#include "editor/panes/strip_pick.h"
 #include "editor/res/resource_ids.h"
+#include "editor/tests/drawn_image.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
 
@@ -94,6 +101,72 @@ TEST_F(NewProject, CreatesTheThreeFilesAndOpensTheProject) {
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 24);
   EXPECT_TRUE(MenuGrayed(IDM_REMOVE_SCHEME));
   EXPECT_FALSE(MenuGrayed(IDM_ADD_SCHEME));
+}
+
+// A strip as `brisvel-cli strip` writes it (32 bits, straight alpha) makes a
+// project like any other, and the Bitmaps pane, the drag cursor and the
+// Preview show its soft edges blended: neither magenta nor black.
+TEST_F(NewProject, TakesAStripWithAlphaAndShowsItBlended) {
+  constexpr std::uint32_t kSoft = 0x80FF0000u;  // red at half alpha
+  auto softEdge = [](int x, std::uint32_t opaque) -> std::uint32_t {
+    return x == 0 ? 0x00FF00FFu : x == 1 ? kSoft : opaque;
+  };
+  std::vector<strip::Image> images(2);
+  for (int i = 0; i < 2; ++i) {
+    images[i] = strip::Image{16, 16, std::vector<std::uint32_t>(256)};
+    for (int p = 0; p < 256; ++p) images[i].pixels[p] = softEdge(p % 16, i ? 0xFF0000C0u : 0xFF00C000u);
+  }
+  const std::vector<std::uint8_t> bmp = strip::StripBmp(images, 16);
+  TempDir work, src;
+  WriteText(src.File("app.rc"), kTestScript);
+  WriteText(src.File("icons.bmp"), std::string(bmp.begin(), bmp.end()));
+  std::string folder = work.Dir();
+  folder.pop_back();
+  DriveDialog(ui, [&](HWND dialog) {
+    Fill(dialog, "Soft", folder, src.File("app.rc"), src.File("icons.bmp"));
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+  });
+  SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  ASSERT_EQ(Document().project.projectPath, work.File("Soft.bvp"));
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  EXPECT_EQ(ini::ReadString(work.File("Soft.bvs"), "Data", "Bitmaps", ""), src.File("icons.bmp"));
+  EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 3);
+  ASSERT_EQ(Strip().stripImageCount, 2);
+  for (int i = 0; i < 2; ++i) {
+    const Drawn button(Strip().stripImages.get(), i);
+    EXPECT_EQ(button.At(0, 8), kBackdrop) << i;
+    EXPECT_TRUE(BlendedOver(button.At(1, 8), kSoft, kBackdrop)) << i;
+  }
+
+  // Image 2 picked: the cursor carries it blended over the arrow's quarter.
+  SendMessageA(Frame().hwndBitmaps, TB_CHECKBUTTON, 3002, TRUE);
+  SendMessageA(frame(), WM_COMMAND, 3002, reinterpret_cast<LPARAM>(Frame().hwndBitmaps));
+  ASSERT_TRUE(Strip().dragCursor);
+  {
+    const gdi::WindowDC screen;
+    const gdi::MemoryDC dc(screen.get());
+    const gdi::Bitmap target(CreateCompatibleBitmap(screen.get(), 32, 32));
+    const gdi::SelectedObject selected(dc.get(), target.get());
+    const gdi::Brush back(CreateSolidBrush(kBackdrop));
+    const RECT all{0, 0, 32, 32};
+    FillRect(dc.get(), &all, back.get());
+    DrawIconEx(dc.get(), 0, 0, reinterpret_cast<HICON>(Strip().dragCursor.get()), 32, 32, 0, nullptr, DI_NORMAL);
+    EXPECT_EQ(GetPixel(dc.get(), 16, 30), kBackdrop);
+    EXPECT_TRUE(BlendedOver(GetPixel(dc.get(), 17, 30), kSoft, kBackdrop));
+    EXPECT_EQ(GetPixel(dc.get(), 24, 30), RGB(0, 0, 0xC0));
+  }
+  // Given to the selected item, it shows in the Preview blended over each sample's background.
+  SendMessageA(frame(), WM_COMMAND, IDM_SET_ALL_STATES, 0);
+  ASSERT_EQ(Document().currentItem.images, 0x02020202u);
+  ASSERT_TRUE(PreviewImages());
+  for (int state = 0; state < 4; ++state) {
+    const Drawn sample(PreviewImages().get(), state);
+    const COLORREF back = sample.At(1, 1);
+    EXPECT_EQ(sample.At(6, 3 + 8), back) << state;
+    EXPECT_TRUE(BlendedOver(sample.At(7, 3 + 8), kSoft, back)) << state;
+    EXPECT_EQ(sample.At(6 + 8, 3 + 8), RGB(0, 0, 0xC0)) << state;
+  }
 }
 
 TEST_F(NewProject, TrailingBackslashIsDoubled) {
