@@ -20,18 +20,27 @@ class Drawn {
  public:
   Drawn(HIMAGELIST list, int index) : dc_(screen_.get()) {
     ImageList_GetIconSize(list, &w_, &h_);
-    bitmap_.Reset(CreateCompatibleBitmap(screen_.get(), w_ > 0 ? w_ : 1, h_ > 0 ? h_ : 1));
-    old_ = SelectObject(dc_.get(), bitmap_.get());
-    gdi::Brush back(CreateSolidBrush(kBackdrop));
-    RECT all{0, 0, w_, h_};
-    FillRect(dc_.get(), &all, back.get());
+    Backdrop();
     ImageList_Draw(list, index, dc_.get(), 0, 0, ILD_TRANSPARENT);
+  }
+  // An icon or cursor at its size, as the system draws it.
+  Drawn(HICON icon, int side) : dc_(screen_.get()), w_(side), h_(side) {
+    Backdrop();
+    DrawIconEx(dc_.get(), 0, 0, icon, side, side, 0, nullptr, DI_NORMAL);
   }
   ~Drawn() { SelectObject(dc_.get(), old_); }
   COLORREF At(int x, int y) const { return GetPixel(dc_.get(), x, y); }
   int w() const { return w_; }
 
  private:
+  void Backdrop() {
+    bitmap_.Reset(CreateCompatibleBitmap(screen_.get(), w_ > 0 ? w_ : 1, h_ > 0 ? h_ : 1));
+    old_ = SelectObject(dc_.get(), bitmap_.get());
+    gdi::Brush back(CreateSolidBrush(kBackdrop));
+    RECT all{0, 0, w_, h_};
+    FillRect(dc_.get(), &all, back.get());
+  }
+
   gdi::WindowDC screen_;
   gdi::MemoryDC dc_;
   gdi::Bitmap bitmap_;

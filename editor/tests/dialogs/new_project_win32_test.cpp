@@ -5,12 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
-#include <vector>
 
-#include "cli/strip_image.h"
-#include "base/win32/gdi_handles.h"
 #include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/panes/preview_pane.h"
@@ -107,21 +103,10 @@ TEST_F(NewProject, CreatesTheThreeFilesAndOpensTheProject) {
 // project like any other, and the Bitmaps pane, the drag cursor and the
 // Preview show its soft edges blended: neither magenta nor black.
 TEST_F(NewProject, TakesAStripWithAlphaAndShowsItBlended) {
-  constexpr std::uint32_t kSoft = 0x80FF0000u;  // red at half alpha
-  auto softEdge = [](int x, std::uint32_t opaque) -> std::uint32_t {
-    return x == 0 ? 0x00FF00FFu : x == 1 ? kSoft : opaque;
-  };
-  std::vector<strip::Image> images(2);
-  for (int i = 0; i < 2; ++i) {
-    images[i] = strip::Image{16, 16, std::vector<std::uint32_t>(256)};
-    for (int p = 0; p < 256; ++p) images[i].pixels[p] = softEdge(p % 16, i ? 0xFF0000C0u : 0xFF00C000u);
-  }
-  const std::vector<std::uint8_t> bmp = strip::StripBmp(images, 16);
   TempDir work, src;
+  const std::string folder = work.Dir().substr(0, work.Dir().size() - 1);  // no trailing backslash
+  WriteText(src.File("icons.bmp"), AlphaTestStrip(2));
   WriteText(src.File("app.rc"), kTestScript);
-  WriteText(src.File("icons.bmp"), std::string(bmp.begin(), bmp.end()));
-  std::string folder = work.Dir();
-  folder.pop_back();
   DriveDialog(ui, [&](HWND dialog) {
     Fill(dialog, "Soft", folder, src.File("app.rc"), src.File("icons.bmp"));
     Press(dialog, IDC_NEWPROJ_OK);
@@ -136,26 +121,17 @@ TEST_F(NewProject, TakesAStripWithAlphaAndShowsItBlended) {
   for (int i = 0; i < 2; ++i) {
     const Drawn button(Strip().stripImages.get(), i);
     EXPECT_EQ(button.At(0, 8), kBackdrop) << i;
-    EXPECT_TRUE(BlendedOver(button.At(1, 8), kSoft, kBackdrop)) << i;
+    EXPECT_TRUE(BlendedOver(button.At(1, 8), kSoftRed, kBackdrop)) << i;
   }
 
   // Image 2 picked: the cursor carries it blended over the arrow's quarter.
   SendMessageA(Frame().hwndBitmaps, TB_CHECKBUTTON, 3002, TRUE);
   SendMessageA(frame(), WM_COMMAND, 3002, reinterpret_cast<LPARAM>(Frame().hwndBitmaps));
   ASSERT_TRUE(Strip().dragCursor);
-  {
-    const gdi::WindowDC screen;
-    const gdi::MemoryDC dc(screen.get());
-    const gdi::Bitmap target(CreateCompatibleBitmap(screen.get(), 32, 32));
-    const gdi::SelectedObject selected(dc.get(), target.get());
-    const gdi::Brush back(CreateSolidBrush(kBackdrop));
-    const RECT all{0, 0, 32, 32};
-    FillRect(dc.get(), &all, back.get());
-    DrawIconEx(dc.get(), 0, 0, reinterpret_cast<HICON>(Strip().dragCursor.get()), 32, 32, 0, nullptr, DI_NORMAL);
-    EXPECT_EQ(GetPixel(dc.get(), 16, 30), kBackdrop);
-    EXPECT_TRUE(BlendedOver(GetPixel(dc.get(), 17, 30), kSoft, kBackdrop));
-    EXPECT_EQ(GetPixel(dc.get(), 24, 30), RGB(0, 0, 0xC0));
-  }
+  const Drawn cursor(reinterpret_cast<HICON>(Strip().dragCursor.get()), 32);
+  EXPECT_EQ(cursor.At(16, 30), kBackdrop);
+  EXPECT_TRUE(BlendedOver(cursor.At(17, 30), kSoftRed, kBackdrop));
+  EXPECT_EQ(cursor.At(24, 30), kAlphaOthers);
   // Given to the selected item, it shows in the Preview blended over each sample's background.
   SendMessageA(frame(), WM_COMMAND, IDM_SET_ALL_STATES, 0);
   ASSERT_EQ(Document().currentItem.images, 0x02020202u);
@@ -164,8 +140,8 @@ TEST_F(NewProject, TakesAStripWithAlphaAndShowsItBlended) {
     const Drawn sample(PreviewImages().get(), state);
     const COLORREF back = sample.At(1, 1);
     EXPECT_EQ(sample.At(6, 3 + 8), back) << state;
-    EXPECT_TRUE(BlendedOver(sample.At(7, 3 + 8), kSoft, back)) << state;
-    EXPECT_EQ(sample.At(6 + 8, 3 + 8), RGB(0, 0, 0xC0)) << state;
+    EXPECT_TRUE(BlendedOver(sample.At(7, 3 + 8), kSoftRed, back)) << state;
+    EXPECT_EQ(sample.At(6 + 8, 3 + 8), kAlphaOthers) << state;
   }
 }
 
