@@ -228,4 +228,20 @@ TEST(StripImages, CountsAndTheButtonCap) {
             "The bitmap strip holds 4000 images; only the first 255 can be given to menu items, 3745 images were left out.");
 }
 
+TEST(StripHeight, OnlyA16PixelStripGoesInWithoutAQuestion) {
+  const struct {
+    int height;
+    const char* says;  // nullptr: no question
+  } cases[] = {{16, nullptr}, {17, "top 16 rows"}, {64, "top 16 rows"}, {15, "transparent"}, {1, "transparent"}};
+  for (const auto& c : cases) {
+    const std::string question = StripHeightQuestion(c.height);
+    if (!c.says) {
+      EXPECT_TRUE(question.empty()) << c.height;
+      continue;
+    }
+    EXPECT_EQ(question.find("The bitmap is " + std::to_string(c.height) + " pixels high. "), 0u) << question;
+    EXPECT_NE(question.find(c.says), std::string::npos) << question;
+  }
+}
+
 }  // namespace

@@ -99,11 +99,11 @@ TEST_F(NewProject, CreatesTheThreeFilesAndOpensTheProject) {
 TEST_F(NewProject, TrailingBackslashIsDoubled) {
   TempDir work;
   WriteText(work.File("app.rc"), kTestScript);
+  WriteText(work.File("strip.bmp"), TestStrip(3));
   DriveDialog(ui, [&](HWND dialog) {
     Fill(dialog, "Demo", work.Dir(), work.File("app.rc"), work.File("strip.bmp"));
     Press(dialog, IDC_NEWPROJ_OK);
   });
-  ui.AlwaysAnswer("Program Error", IDOK);  // the strip does not exist
   SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
   EXPECT_EQ(Document().project.projectPath, work.Dir() + "\\Demo.bvp");
   EXPECT_EQ(Document().project.projectFolder, work.Dir() + "\\");
@@ -114,6 +114,7 @@ TEST_F(NewProject, TrailingBackslashIsDoubled) {
 TEST_F(NewProject, ChecksOnOkKeepTheDialogOpen) {
   TempDir work, other;
   WriteText(work.File("app.rc"), kTestScript);
+  WriteText(work.File("strip.bmp"), TestStrip(3));
   WriteText(work.File("nomenus.rc"), "STRINGTABLE BEGIN 1 \"Open\" END\r\n");
   std::string folder = work.Dir();
   folder.pop_back();
@@ -162,7 +163,6 @@ TEST_F(NewProject, ChecksOnOkKeepTheDialogOpen) {
     Press(dialog, IDC_NEWPROJ_OK);
     EXPECT_FALSE(IsWindowVisible(dialog));
   });
-  ui.AlwaysAnswer("Program Error", IDOK);  // the strip does not exist
   SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
   EXPECT_EQ(ini::ReadSection(work.File("Demo.bvp"), "Schemes").size(), 1u);
   EXPECT_EQ(Document().project.schemes.size(), 1u);
