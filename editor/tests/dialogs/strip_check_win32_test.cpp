@@ -148,8 +148,10 @@ TEST_F(StripCheck, StripOfAnotherHeightIsAskedAboutFirst) {
   WriteText(work.File("low.bmp"), StripOfHeight(2, 8));
   DriveDialog(ui, [&](HWND dialog) {
     FillNewProject(dialog, work, work.File("low.bmp"));
+    ui.messages.clear();
     ui.AnswerMessage(IDNO);
     Press(dialog, IDC_NEWPROJ_OK);
+    ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages.back().text,
               "The bitmap is 8 pixels high. Brisvel makes its images 16 pixels high; the rows below the bitmap "
               "are transparent.\r\nUse this bitmap?");
