@@ -18,20 +18,6 @@ namespace {
 
 using NewProject = ProjectTest;
 
-// Runs the command's dialog as a modeless window that actions drives.
-void DriveDialog(ScriptedUi& ui, const std::function<void(HWND)>& actions) {
-  ui.AnswerDialog([actions](const DialogCall& c) {
-    EXPECT_EQ(c.owner, Frame().hwndFrame);
-    HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(c.templateId), c.owner, c.proc,
-                                     c.param);
-    EXPECT_TRUE(dialog);
-    ShowWindow(dialog, SW_SHOWNA);
-    actions(dialog);
-    DestroyWindow(dialog);
-    return INT_PTR(0);
-  });
-}
-
 bool OkEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, IDC_NEWPROJ_OK)); }
 void Press(HWND dialog, int id) { SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
@@ -53,7 +39,7 @@ TEST_F(NewProject, CreatesTheThreeFilesAndOpensTheProject) {
   ui.AnswerFolder(folder);
   ui.AnswerOpenFile(src.File("app.rc"));
   ui.AnswerOpenFile(src.File("strip.bmp"));
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     EXPECT_FALSE(OkEnabled(dialog));
     SetDlgItemTextA(dialog, IDC_NEWPROJ_NAME, "Demo");
     Press(dialog, IDC_NEWPROJ_FOLDER_BROWSE);
@@ -74,6 +60,8 @@ TEST_F(NewProject, CreatesTheThreeFilesAndOpensTheProject) {
     EXPECT_FALSE(IsWindowVisible(dialog));
   });
   SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].owner, frame());
   ASSERT_EQ(ui.folderTitles.size(), 1u);
   EXPECT_EQ(ui.folderTitles[0], "Choose folder for new project");
   ASSERT_EQ(ui.openFileTitles.size(), 2u);
@@ -100,7 +88,7 @@ TEST_F(NewProject, TrailingBackslashIsDoubled) {
   TempDir work;
   WriteText(work.File("app.rc"), kTestScript);
   WriteText(work.File("strip.bmp"), TestStrip(3));
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     Fill(dialog, "Demo", work.Dir(), work.File("app.rc"), work.File("strip.bmp"));
     Press(dialog, IDC_NEWPROJ_OK);
   });
@@ -119,7 +107,7 @@ TEST_F(NewProject, ChecksOnOkKeepTheDialogOpen) {
   std::string folder = work.Dir();
   folder.pop_back();
   const std::string before = ReadText(work.File("app.rc"));
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     // A script without any MENUITEM: the warning, the dialog stays, OK stays enabled.
     Fill(dialog, "Demo", folder, work.File("nomenus.rc"), work.File("strip.bmp"));
     ui.AnswerMessage(IDOK);
@@ -175,7 +163,7 @@ TEST_F(NewProject, CancelMakesNothing) {
   TempDir work;
   WriteText(work.File("app.rc"), kTestScript);
   for (int how : {IDC_NEWPROJ_CANCEL, IDCANCEL, 0}) {
-    DriveDialog(ui, [&](HWND dialog) {
+    DriveDialogModeless(ui, [&](HWND dialog) {
       Fill(dialog, "Demo", work.Dir(), work.File("app.rc"), work.File("strip.bmp"));
       if (how)
         Press(dialog, how);

@@ -34,18 +34,6 @@ struct NotABitmap {
 };
 const NotABitmap kNotBitmaps[] = {{"a PNG renamed .bmp", kPng}, {"a text file", "menu images go here\r\n"}};
 
-void DriveDialog(ScriptedUi& ui, const std::function<void(HWND)>& actions) {
-  ui.AnswerDialog([actions](const DialogCall& c) {
-    HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(c.templateId), c.owner, c.proc,
-                                     c.param);
-    EXPECT_TRUE(dialog);
-    ShowWindow(dialog, SW_SHOWNA);
-    actions(dialog);
-    DestroyWindow(dialog);
-    return INT_PTR(0);
-  });
-}
-
 void Press(HWND dialog, int id) { SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
 void FillNewProject(HWND dialog, const TempDir& work, const std::string& strip) {
@@ -66,7 +54,7 @@ TEST_F(StripCheck, NewProjectRefusesAStripThatIsNoBitmapBeforeWritingAnything) {
     TempDir work;
     WriteText(work.File("app.rc"), kTestScript);
     WriteText(work.File("strip.bmp"), bad.bytes);
-    DriveDialog(ui, [&](HWND dialog) {
+    DriveDialogModeless(ui, [&](HWND dialog) {
       FillNewProject(dialog, work, work.File("strip.bmp"));
       ui.AnswerMessage(IDOK);
       Press(dialog, IDC_NEWPROJ_OK);
@@ -94,7 +82,7 @@ TEST_F(StripCheck, ChangeSchemeBitmapKeepsTheWorkingStripWhenTheNewOneIsNoBitmap
   const std::string schemeBefore = ReadText(dir.File("A.bvs"));
   for (const NotABitmap& bad : kNotBitmaps) {
     WriteText(dir.File("bad.bmp"), bad.bytes);
-    DriveDialog(ui, [&](HWND dialog) {
+    DriveDialogModeless(ui, [&](HWND dialog) {
       SetDlgItemTextA(dialog, IDC_SCHEME_BITMAP, dir.File("bad.bmp").c_str());
       ui.AnswerMessage(IDOK);
       Press(dialog, IDC_SCHEME_OK);
@@ -119,7 +107,7 @@ TEST_F(StripCheck, StripOfAnotherHeightIsAskedAboutFirst) {
   OpenProject(p.projectFile);
   WriteText(dir.File("tall.bmp"), StripOfHeight(3, 20));
   const std::string schemeBefore = ReadText(dir.File("A.bvs"));
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     SetDlgItemTextA(dialog, IDC_SCHEME_BITMAP, dir.File("tall.bmp").c_str());
     // No: nothing is written and the dialog stays.
     ui.AnswerMessage(IDNO);
@@ -146,7 +134,7 @@ TEST_F(StripCheck, StripOfAnotherHeightIsAskedAboutFirst) {
   TempDir work;
   WriteText(work.File("app.rc"), kTestScript);
   WriteText(work.File("low.bmp"), StripOfHeight(2, 8));
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     FillNewProject(dialog, work, work.File("low.bmp"));
     ui.messages.clear();
     ui.AnswerMessage(IDNO);

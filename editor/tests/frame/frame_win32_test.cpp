@@ -1,5 +1,6 @@
-// The frame's own handling: a pane's close box, dropped files, closing with
-// unsaved changes, the accelerators and a quoted command-line path.
+// The frame's own handling: a pane's close box, dropped files, closing and
+// the session's end with unsaved changes, the accelerators and a quoted
+// command-line path.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
