@@ -34,3 +34,12 @@ std::uint32_t DragCursorPixel(std::uint32_t imageArgb, std::uint32_t arrowRgb, s
     out |= mix((imageArgb >> shift) & 0xFF, (arrowRgb >> shift) & 0xFF) << shift;
   return out;
 }
+
+std::string StripHeightQuestion(int height) {
+  if (height == kStripImageSize) return std::string();
+  const std::string size = "The bitmap is " + std::to_string(height) + " pixels high. ";
+  const std::string use = "\r\nUse this bitmap?";
+  if (height > kStripImageSize)
+    return size + "Brisvel takes its images from the top 16 rows; the rows below are not used." + use;
+  return size + "Brisvel makes its images 16 pixels high; the rows below the bitmap are transparent." + use;
+}

@@ -16,6 +16,10 @@ int StripImageCount(int bitmapWidth);
 // The images that get a button: at most kMaxStripButtons.
 int StripButtonCount(int imageCount);
 
+// What the user is asked before a strip of this height goes into a scheme:
+// "" for 16 pixels; otherwise what the images will be made of.
+std::string StripHeightQuestion(int height);
+
 // The status bar's note when images were left out; "" when none was.
 std::string StripLeftOutText(int imageCount);
 

@@ -9,6 +9,7 @@
 #include "base/win32/gdi_handles.h"
 #include "base/win32/handle_owners.h"
 #include "editor/dialogs/dialog_support.h"
+#include "editor/dialogs/ui_seam.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
 
@@ -48,6 +49,7 @@ void Close(HWND dlg) {
 }  // namespace
 
 INT_PTR CALLBACK AboutDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM) noexcept {
+  TrackModalDialog(dlg, msg);
   return NothingEscapes([&]() -> INT_PTR {
     switch (msg) {
       case WM_INITDIALOG:

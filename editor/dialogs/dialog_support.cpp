@@ -2,7 +2,10 @@
 
 #include <commdlg.h>
 
+#include "editor/core/save_question.h"
+#include "editor/core/strip_images.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/panes/strip_image_list.h"
 
 std::string FieldText(HWND dialog, int id) {
   char text[MAX_PATH] = "";
@@ -24,10 +27,20 @@ bool ChooseFileToOpen(HWND owner, const char* filter, const char* title, char* p
   ofn.lpstrInitialDir = folder;
   ofn.lpstrTitle = title;
   ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | extraFlags;
-  return Ui().ChooseOpenFile(&ofn);
+  return AskForFile(&ofn);
 }
 
 bool IsCancel(UINT msg, WPARAM wParam, int cancelId) {
   if (msg == WM_CLOSE) return true;
   return msg == WM_COMMAND && (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == cancelId);
+}
+
+bool StripAccepted(HWND dialog, const std::string& path) {
+  const std::optional<int> height = StripFileHeight(path);
+  if (!height) {
+    AskUser(dialog, kLoadBitmapErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  const std::string question = StripHeightQuestion(*height);
+  return question.empty() || AskUser(dialog, question.c_str(), kBrisvelCaption, MB_YESNO | MB_ICONWARNING) == IDYES;
 }

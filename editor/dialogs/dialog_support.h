@@ -1,5 +1,5 @@
 // What the dialogs and the commands share: a field's text, the open-file
-// dialog and the messages that cancel a dialog.
+// dialog, the look at a chosen strip and the messages that cancel a dialog.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,11 @@ std::string FieldText(HWND dialog, int id);
 // The open-file dialog for an existing file; true with the chosen path in
 // `path` (MAX_PATH characters).
 bool ChooseFileToOpen(HWND owner, const char* filter, const char* title, char* path, DWORD extraFlags = 0);
+
+// The strip a user chose, looked at before anything is written: false after
+// "Error loading bitmap!" when the file is no bitmap that loads, or when the
+// user answered No to what a strip of another height than 16 will give.
+bool StripAccepted(HWND dialog, const std::string& path);
 
 // True for what closes a dialog as cancelled: its Cancel button (cancelId),
 // IDCANCEL (Escape) and the close box.

@@ -33,16 +33,16 @@ void OnFieldChanged(HWND dialog) {
 
 void OnBrowseFolder(HWND dialog) {
   BROWSEINFOA info{};
-  info.hwndOwner = Frame().hwndFrame;
+  info.hwndOwner = dialog;
   info.lpszTitle = "Choose folder for new project";
   info.ulFlags = BIF_EDITBOX | BIF_NEWDIALOGSTYLE;
   std::string folder;
-  if (Ui().BrowseForFolder(&info, &folder)) SetDlgItemTextA(dialog, IDC_NEWPROJ_FOLDER, folder.c_str());
+  if (AskForFolder(&info, &folder)) SetDlgItemTextA(dialog, IDC_NEWPROJ_FOLDER, folder.c_str());
 }
 
 void OnBrowseFile(HWND dialog, int field, const char* filter, const char* title) {
   char path[MAX_PATH] = "";
-  if (ChooseFileToOpen(Frame().hwndFrame, filter, title, path)) SetDlgItemTextA(dialog, field, path);
+  if (ChooseFileToOpen(dialog, filter, title, path)) SetDlgItemTextA(dialog, field, path);
 }
 
 void OnOk(HWND dialog) {
@@ -51,6 +51,7 @@ void OnOk(HWND dialog) {
     AskUser(dialog, kNoMenusInScriptText, kBrisvelCaption, MB_OK | MB_ICONWARNING);
     return;
   }
+  if (!StripAccepted(dialog, fields.strip)) return;
 
   // Creating over an existing project would lose its scheme: ask first.
   const NewProjectPaths paths = MakeNewProjectPaths(fields);
@@ -107,11 +108,12 @@ INT_PTR HandleNewProjectMessage(HWND dialog, UINT msg, WPARAM wParam) {
 }  // namespace
 
 INT_PTR CALLBACK NewProjectDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) noexcept {
+  TrackModalDialog(dialog, msg);
   return NothingEscapes([&]() -> INT_PTR {
     return HandleNewProjectMessage(dialog, msg, wParam);
   });
 }
 
 void RunNewProjectDialog() {
-  Ui().RunDialog(Frame().hwndFrame, IDD_NEW_PROJECT, NewProjectDlgProc, 0);
+  RunModalDialog(Frame().hwndFrame, IDD_NEW_PROJECT, NewProjectDlgProc, 0);
 }

@@ -84,7 +84,7 @@ void OnDoubleClick(HWND dialog) {
   if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return;
   const ColorValue old = static_cast<ColorValue>(item.lParam);
   COLORRESULT result{};
-  if (!Ui().PickColor(dialog, ResolveOnScreen(old), &result, "BV Colors", GetColorSysIndex(old))) return;
+  if (!AskForColor(dialog, ResolveOnScreen(old), &result, "BV Colors", GetColorSysIndex(old))) return;
   const ColorChoice choice{result.fSystem != 0, result.nSysIndex, result.rgbColor};
   if (!ColorChoiceChanges(old, choice, &SystemColorOnScreen)) return;
   (index == 0 ? o.client : o.preview) = ColorValueOf(choice);
@@ -126,6 +126,7 @@ BOOL OnCommand(HWND dialog, int id) {
 }  // namespace
 
 INT_PTR CALLBACK OptionsDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+  TrackModalDialog(hwnd, msg);
   return NothingEscapes([&]() -> INT_PTR {
     if (IsCancel(msg, wParam, IDC_OPTIONS_CANCEL)) {
       Close(hwnd);  // what Apply did stays
@@ -150,4 +151,4 @@ INT_PTR CALLBACK OptionsDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   });
 }
 
-void RunOptionsDialog() { Ui().RunDialog(Frame().hwndFrame, IDD_OPTIONS, OptionsDlgProc, 0); }
+void RunOptionsDialog() { RunModalDialog(Frame().hwndFrame, IDD_OPTIONS, OptionsDlgProc, 0); }

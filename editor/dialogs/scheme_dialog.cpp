@@ -57,8 +57,8 @@ void OnInitDialog(HWND dialog, LPARAM mode) {
   UpdateOk(dialog);
 }
 
-void ShowError(const char* text, UINT icon) {
-  AskUser(Frame().hwndFrame, text, kBrisvelCaption, MB_OK | icon);
+void ShowError(HWND dialog, const char* text, UINT icon) {
+  AskUser(dialog, text, kBrisvelCaption, MB_OK | icon);
 }
 
 
@@ -87,28 +87,34 @@ void OnOk(HWND dialog) {
   facts.schemeExists = FileExists(schemePath);
   facts.bitmapExists = mode != SchemeDialogMode::kAddExisting && FileExists(bitmap);
   facts.nameTaken = SchemeNameTaken(d.project.schemes, schemePath);
-  const SchemeOkVerdict verdict = CheckSchemeOk(facts, [] {
-    return AskUser(Frame().hwndFrame, kOverwriteSchemeQuestion, kBrisvelCaption,
+  const SchemeOkVerdict verdict = CheckSchemeOk(facts, [dialog] {
+    return AskUser(dialog, kOverwriteSchemeQuestion, kBrisvelCaption,
                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
   });
   switch (verdict) {
     case SchemeOkVerdict::kStay: return;
-    case SchemeOkVerdict::kInvalidSchemeName: ShowError(kInvalidSchemeNameText, MB_ICONERROR); return;
-    case SchemeOkVerdict::kInvalidBitmapName: ShowError(kInvalidBitmapNameText, MB_ICONERROR); return;
-    case SchemeOkVerdict::kNameTaken: ShowError(kSchemeNameTakenText, 0); return;
-    case SchemeOkVerdict::kChangeBitmap: ChangeSchemeBitmap(dialog, bitmap); return;
-    case SchemeOkVerdict::kAddScheme: AddScheme(dialog, mode, schemePath, bitmap); return;
+    case SchemeOkVerdict::kInvalidSchemeName: ShowError(dialog, kInvalidSchemeNameText, MB_ICONERROR); return;
+    case SchemeOkVerdict::kInvalidBitmapName: ShowError(dialog, kInvalidBitmapNameText, MB_ICONERROR); return;
+    case SchemeOkVerdict::kNameTaken: ShowError(dialog, kSchemeNameTakenText, 0); return;
+    case SchemeOkVerdict::kChangeBitmap:
+      if (StripAccepted(dialog, bitmap)) ChangeSchemeBitmap(dialog, bitmap);
+      return;
+    case SchemeOkVerdict::kAddScheme:
+      // An existing scheme brings its own strip, which is not the dialog's to judge.
+      if (mode == SchemeDialogMode::kAddExisting || StripAccepted(dialog, bitmap))
+        AddScheme(dialog, mode, schemePath, bitmap);
+      return;
   }
 }
 
 void OnBrowseBitmap(HWND dialog) {
   char path[MAX_PATH] = "";
-  if (ChooseFileToOpen(Frame().hwndFrame, "Bitmap Files (*.bmp)\0*.bmp\0", "Open Bitmap File", path))
+  if (ChooseFileToOpen(dialog, "Bitmap Files (*.bmp)\0*.bmp\0", "Open Bitmap File", path))
     SetDlgItemTextA(dialog, IDC_SCHEME_BITMAP, path);
 }
 
 void OnBrowseScheme(HWND dialog) {
-  const std::string path = BrowseSchemeFile(static_cast<int>(ModeOf(dialog)));
+  const std::string path = BrowseSchemeFile(dialog, static_cast<int>(ModeOf(dialog)));
   if (!path.empty()) SetDlgItemTextA(dialog, IDC_SCHEME_FILE, path.c_str());
 }
 
@@ -141,16 +147,17 @@ INT_PTR HandleSchemeMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 INT_PTR CALLBACK SchemeDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+  TrackModalDialog(dialog, msg);
   return NothingEscapes([&]() -> INT_PTR {
     return HandleSchemeMessage(dialog, msg, wParam, lParam);
   });
 }
 
-std::string BrowseSchemeFile(int mode) {
+std::string BrowseSchemeFile(HWND owner, int mode) {
   char path[MAX_PATH] = "";
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = Frame().hwndFrame;
+  ofn.hwndOwner = owner;
   ofn.lpstrFilter = "Brisvel Schemes (*.bvs)\0*.bvs\0";
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = path;
@@ -159,11 +166,11 @@ std::string BrowseSchemeFile(int mode) {
   ofn.lpstrTitle = "Add Scheme";
   ofn.Flags = OFN_HIDEREADONLY;
   if (mode != 0) ofn.Flags |= OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-  if (!Ui().ChooseOpenFile(&ofn)) return std::string();
+  if (!AskForFile(&ofn)) return std::string();
   if (mode == 0 && (ofn.Flags & OFN_EXTENSIONDIFFERENT)) return ReplaceExtensionWithBvs(path, ofn.nFileExtension);
   return path;
 }
 
 void RunSchemeDialog(int mode) {
-  Ui().RunDialog(Frame().hwndFrame, IDD_SCHEME, SchemeDlgProc, mode);
+  RunModalDialog(Frame().hwndFrame, IDD_SCHEME, SchemeDlgProc, mode);
 }

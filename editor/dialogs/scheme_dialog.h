@@ -12,5 +12,6 @@ INT_PTR CALLBACK SchemeDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPar
 // bitmap), owned by the frame.
 void RunSchemeDialog(int mode);
 
-// The open-file dialog for scheme files; the chosen path, or "" when cancelled.
-std::string BrowseSchemeFile(int mode);
+// The open-file dialog for scheme files, owned by the scheme dialog; the
+// chosen path, or "" when cancelled.
+std::string BrowseSchemeFile(HWND owner, int mode);

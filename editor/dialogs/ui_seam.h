@@ -29,12 +29,28 @@ class UiSeam {
                            DWORD sysIndex) = 0;
 };
 
-// The seam in use: the platform's unless a test installed another.
+// The seam in use: the platform's unless a test installed another. The
+// editor's code goes through the doors below, not through Ui() itself.
 UiSeam& Ui();
 // Installs a seam (nullptr: the platform's again); gives the previous one.
 UiSeam* SetUiSeam(UiSeam* seam);
 
-// The program's own message box: same signature as MessageBoxA, through Ui().
-inline int AskUser(HWND owner, const char* text, const char* caption, UINT type) {
-  return Ui().AskMessage(owner, text, caption, type);
-}
+// Every dialog procedure of the editor tells of its dialog's life here (each
+// message, first thing): a dialog is up from WM_INITDIALOG to WM_DESTROY
+// while it is shown.
+void TrackModalDialog(HWND dialog, UINT msg);
+
+// The owner of what is asked for `owner`: while one of the editor's dialogs
+// is up, a question meant for the frame (or for no window) belongs to the
+// innermost such dialog. Closing a box or a picker enables its owner again,
+// so one owned by the frame would wake the frame's menus and toolbar under
+// the dialog that still waits.
+HWND OwnerNow(HWND owner);
+
+// The doors the editor's code uses, each giving the seam its owner from
+// OwnerNow; AskUser has MessageBoxA's signature.
+int AskUser(HWND owner, const char* text, const char* caption, UINT type);
+INT_PTR RunModalDialog(HWND owner, int templateId, DLGPROC proc, LPARAM param);
+bool AskForFile(OPENFILENAMEA* ofn);
+bool AskForFolder(BROWSEINFOA* info, std::string* path);
+BOOL AskForColor(HWND owner, COLORREF initial, COLORRESULT* result, const char* title, DWORD sysIndex);

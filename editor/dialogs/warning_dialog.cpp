@@ -40,6 +40,7 @@ void OnDontShowAgain(HWND dlg) {
 }  // namespace
 
 INT_PTR CALLBACK WarningDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+  TrackModalDialog(dlg, msg);
   return NothingEscapes([&]() -> INT_PTR {
     switch (msg) {
       case WM_INITDIALOG:
@@ -71,7 +72,7 @@ bool RunWarningGate(int stringId) {
   FrameState& f = Frame();
   if (!WarningShown(stringId)) return true;
   WarningAnswer() = kWarnNo;
-  Ui().RunDialog(f.hwndFrame, IDD_WARNING, WarningDlgProc, stringId);
+  RunModalDialog(f.hwndFrame, IDD_WARNING, WarningDlgProc, stringId);
   return WarningAnswer() == kWarnYes;
 }
 

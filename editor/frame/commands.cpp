@@ -150,7 +150,7 @@ bool OnFrameCommand(HWND frame, int id) {
     case IDM_VIEW_SCHEMES: ToggleView(DockOfViewCommand(id), id); return true;
     case IDM_BV_OPTIONS: RunOptionsDialog(); return true;
     case IDM_HELP: OnHelp(); return true;
-    case IDM_ABOUT: Ui().RunDialog(f.hwndFrame, IDD_ABOUT, AboutDlgProc, 0); return true;
+    case IDM_ABOUT: RunModalDialog(f.hwndFrame, IDD_ABOUT, AboutDlgProc, 0); return true;
     default: return false;
   }
 }

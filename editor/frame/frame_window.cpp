@@ -146,7 +146,18 @@ LRESULT OnNotify(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 LRESULT OnClose(HWND hwnd) {
   const FrameState& f = Frame();
   if (!GoesOn(AskToSaveProject())) return 0;
+  // Floating panes are owned by the frame and go before its WM_DESTROY: the
+  // layout is read while every dock window is still there.
+  SaveWindowLayout();
   return DefFrameProcA(hwnd, f.hwndMdiClient, WM_CLOSE, 0, 0);
+}
+
+// Logging off or shutting down ends the process without WM_CLOSE: the save
+// question comes here, and FALSE keeps the session going.
+LRESULT OnQueryEndSession() { return GoesOn(AskToSaveProject()) ? TRUE : FALSE; }
+
+void OnEndSession(bool ending) {
+  if (ending) SaveWindowLayout();
 }
 
 bool EndsWithProjectExtension(const char* path) {
@@ -164,7 +175,8 @@ void OnDropFiles(HDROP drop) {
 }
 
 void RestoreProc(HWND hwnd, WNDPROC& previous) {
-  if (hwnd && previous) SetWindowLongA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(previous));
+  // A pane that floated went with its dock window before the frame.
+  if (hwnd && previous && IsWindow(hwnd)) SetWindowLongA(hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(previous));
   previous = nullptr;
 }
 
@@ -190,7 +202,6 @@ void OnDestroy() {
   d.scheme.current.items.clear();
   d.scheme.current.header.itemCount = 0;
   Strip().stripButtons.clear();
-  // The preview list would destroy its picture list a second time as it goes.
   ClearPreview();
   for (win32::ImageList* list : {&f.toolbarImages, &f.toolbarDisabledImages, &f.menuItemImages, &f.schemeImages,
                                  &f.noImageList, &Strip().stripImages, &SettingsControls().shapeImages, &SettingsControls().fillImages, &SettingsControls().colorSwatches,
@@ -198,7 +209,6 @@ void OnDestroy() {
     list->Reset();
   d.scheme.current.patternBitmapN.reset();
   d.scheme.current.patternBitmapS.reset();
-  SaveWindowLayout();
   f.projectOpened = 0;
   PostQuitMessage(0);
 }
@@ -245,6 +255,11 @@ LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CLOSE:
       return OnClose(hwnd);
+    case WM_QUERYENDSESSION:
+      return OnQueryEndSession();
+    case WM_ENDSESSION:
+      OnEndSession(wParam != FALSE);
+      return 0;
     case WM_DESTROY:
       OnDestroy();
       return 0;

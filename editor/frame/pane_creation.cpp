@@ -182,9 +182,11 @@ void CreateBitmapsPane() {
 
 void CreatePreviewPane() {
   FrameState& f = Frame();
+  // The pictures are the Preview pane's, freed by it alone: a list that
+  // destroyed them too would do it before the frame when it floats.
   f.previewList.hwnd = CreateContent(WS_EX_CLIENTEDGE, WC_LISTVIEWA, WS_CHILD | WS_VISIBLE | LVS_ICON |
                                                                          LVS_SINGLESEL | LVS_SHOWSELALWAYS |
-                                                                         LVS_AUTOARRANGE);
+                                                                         LVS_AUTOARRANGE | LVS_SHAREIMAGELISTS);
   Subclass(f.previewList, PreviewListProc);
   f.previewList.savedCursor = reinterpret_cast<HCURSOR>(GetClassLongA(f.previewList.hwnd, GCL_HCURSOR));
   SendMessageA(f.previewList.hwnd, LVM_SETBKCOLOR, 0, ResolveOnScreen(EditorSettings().previewColor));

@@ -24,8 +24,8 @@ void ClearPreview() {
   FrameState& f = Frame();
   if (f.previewList.hwnd) {
     SendMessageA(f.previewList.hwnd, LVM_DELETEALLITEMS, 0, 0);
-    // Taken away before it is destroyed: the list would otherwise destroy it
-    // once more when it is destroyed itself.
+    // Taken away before it is destroyed, so that the list never draws from
+    // pictures that are gone.
     SendMessageA(f.previewList.hwnd, LVM_SETIMAGELIST, LVSIL_NORMAL, 0);
   }
   g_previewImages.Reset();

@@ -88,7 +88,7 @@ void OnColorButton(HWND hwnd, int id) {
   char title[256] = "";
   LoadStringText(id, title, sizeof title);  // the two last buttons have no title
   COLORRESULT result{};
-  if (!Ui().PickColor(hwnd, ResolveOnScreen(color), &result, title, GetColorSysIndex(color))) return;
+  if (!AskForColor(hwnd, ResolveOnScreen(color), &result, title, GetColorSysIndex(color))) return;
   const ColorChoice choice{result.fSystem != 0, result.nSysIndex, result.rgbColor};
   if (!ColorChoiceChanges(color, choice, &SystemColorOnScreen)) return;
   color = ColorValueOf(choice);

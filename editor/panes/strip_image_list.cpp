@@ -115,6 +115,14 @@ LoadedStrip LoadStripImageList(const std::string& path, COLORREF mask) {
   return strip;
 }
 
+std::optional<int> StripFileHeight(const std::string& path) {
+  const gdi::Bitmap file(LoadBitmapFile(path));
+  BITMAP info{};
+  if (!file || !GetObjectA(file.get(), sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight == 0)
+    return std::nullopt;
+  return info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+}
+
 std::vector<TBBUTTON> MakeStripButtons(int imageCount) {
   std::vector<TBBUTTON> buttons(static_cast<std::size_t>(std::max(0, StripButtonCount(imageCount))));
   for (std::size_t i = 0; i < buttons.size(); ++i) {

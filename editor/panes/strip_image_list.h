@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct LoadedStrip {
 // resolved mask colour; a 32-bit strip with alpha ignores it. A strip lower than 16 pixels gets transparent rows
 // below its own; images past the 255th are left out (no item can use them).
 LoadedStrip LoadStripImageList(const std::string& path, COLORREF mask);
+
+// The height of the bitmap the strip file holds; nothing when the file is no
+// bitmap that loads (LoadStripImageList would fail with kLoad).
+std::optional<int> StripFileHeight(const std::string& path);
 
 // One check-group button per image: image (list 1, index i), command 3001 + i.
 std::vector<TBBUTTON> MakeStripButtons(int imageCount);

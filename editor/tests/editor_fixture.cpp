@@ -121,6 +121,18 @@ BOOL ScriptedUi::PickColor(HWND owner, COLORREF initial, COLORRESULT* result, co
   return TRUE;
 }
 
+void DriveDialogModeless(ScriptedUi& ui, const std::function<void(HWND)>& actions) {
+  ui.AnswerDialog([actions](const DialogCall& c) {
+    HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(c.templateId), c.owner, c.proc,
+                                     c.param);
+    EXPECT_TRUE(dialog);
+    ShowWindow(dialog, SW_SHOWNA);
+    actions(dialog);
+    DestroyWindow(dialog);
+    return INT_PTR(0);
+  });
+}
+
 TempDir::TempDir() {
   char base[MAX_PATH] = "";
   GetTempPathA(sizeof base, base);

@@ -96,6 +96,11 @@ class ScriptedUi final : public UiSeam {
   UiSeam* previous_ = nullptr;
 };
 
+// The next modal dialog the editor runs, made modeless instead: created with
+// the editor's owner, procedure and parameter, shown, handed to actions (which
+// press its buttons) and destroyed.
+void DriveDialogModeless(ScriptedUi& ui, const std::function<void(HWND)>& actions);
+
 // A folder of its own for one test, removed afterwards (Windows path, with a
 // trailing backslash from Dir()).
 class TempDir {

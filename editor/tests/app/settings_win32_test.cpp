@@ -190,3 +190,31 @@ TEST_F(Settings, RestoreDefaultsAnsweredYesResetsTheWholeScheme) {
   EXPECT_EQ(scheme.colors.textColor, defaults.textColor);
   EXPECT_TRUE(Document().project.modified);
 }
+
+TEST(FreshStart, StoredBandsWiderThanASmallFrameStayInsideIt) {
+  RUN_IN_FRESH_PROCESS();
+  ScriptedUi ui;
+  ui.AlwaysAnswer("Brisvel - Project File Association", IDNO);
+  TempDir settings;
+  const std::string ini = settings.File("Brisvel.ini");
+  WriteLayout(ini, "Bitmaps", DOCKPLACEMENT{DOCK_LEFT, 900, 100, 250, 100, 1, 1, 100, 100});
+  WriteLayout(ini, "Schemes", DOCKPLACEMENT{DOCK_RIGHT, 500, 100, 250, 100, 1, 1, 100, 100});
+  HWND frame = StartEditor(settings.Dir());
+  const FrameState& f = Frame();
+  ShowWindow(frame, SW_RESTORE);
+  SetWindowPos(frame, nullptr, 0, 0, 640, 440, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  RECT client{};
+  GetClientRect(frame, &client);
+  ASSERT_LT(client.right, 900);
+  for (HWND w : {f.dockToolbar, f.dockStatus, f.dockBitmaps, f.dockSchemes, f.hwndMdiClient}) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom &&
+                r.left <= r.right && r.top <= r.bottom)
+        << "(" << r.left << "," << r.top << "," << r.right << "," << r.bottom << ") in a client area of "
+        << client.right << "x" << client.bottom;
+  }
+  DestroyWindow(frame);
+}

@@ -276,4 +276,20 @@ TEST(StripImages, DragCursorPixelsOfAnImageWithAlpha) {
     EXPECT_EQ(DragCursorPixel(c.image, c.arrow, kMagenta), c.cursor) << std::hex << c.image << " " << c.arrow;
 }
 
+TEST(StripHeight, OnlyA16PixelStripGoesInWithoutAQuestion) {
+  const struct {
+    int height;
+    const char* says;  // nullptr: no question
+  } cases[] = {{16, nullptr}, {17, "top 16 rows"}, {64, "top 16 rows"}, {15, "transparent"}, {1, "transparent"}};
+  for (const auto& c : cases) {
+    const std::string question = StripHeightQuestion(c.height);
+    if (!c.says) {
+      EXPECT_TRUE(question.empty()) << c.height;
+      continue;
+    }
+    EXPECT_EQ(question.find("The bitmap is " + std::to_string(c.height) + " pixels high. "), 0u) << question;
+    EXPECT_NE(question.find(c.says), std::string::npos) << question;
+  }
+}
+
 }  // namespace

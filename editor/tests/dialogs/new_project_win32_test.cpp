@@ -21,20 +21,6 @@ namespace {
 
 using NewProject = ProjectTest;
 
-// Runs the command's dialog as a modeless window that actions drives.
-void DriveDialog(ScriptedUi& ui, const std::function<void(HWND)>& actions) {
-  ui.AnswerDialog([actions](const DialogCall& c) {
-    EXPECT_EQ(c.owner, Frame().hwndFrame);
-    HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(c.templateId), c.owner, c.proc,
-                                     c.param);
-    EXPECT_TRUE(dialog);
-    ShowWindow(dialog, SW_SHOWNA);
-    actions(dialog);
-    DestroyWindow(dialog);
-    return INT_PTR(0);
-  });
-}
-
 bool OkEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, IDC_NEWPROJ_OK)); }
 void Press(HWND dialog, int id) { SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
@@ -56,7 +42,7 @@ TEST_F(NewProject, CreatesTheThreeFilesAndOpensTheProject) {
   ui.AnswerFolder(folder);
   ui.AnswerOpenFile(src.File("app.rc"));
   ui.AnswerOpenFile(src.File("strip.bmp"));
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     EXPECT_FALSE(OkEnabled(dialog));
     SetDlgItemTextA(dialog, IDC_NEWPROJ_NAME, "Demo");
     Press(dialog, IDC_NEWPROJ_FOLDER_BROWSE);
@@ -77,6 +63,8 @@ TEST_F(NewProject, CreatesTheThreeFilesAndOpensTheProject) {
     EXPECT_FALSE(IsWindowVisible(dialog));
   });
   SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  ASSERT_EQ(ui.dialogs.size(), 1u);
+  EXPECT_EQ(ui.dialogs[0].owner, frame());
   ASSERT_EQ(ui.folderTitles.size(), 1u);
   EXPECT_EQ(ui.folderTitles[0], "Choose folder for new project");
   ASSERT_EQ(ui.openFileTitles.size(), 2u);
@@ -148,11 +136,11 @@ TEST_F(NewProject, TakesAStripWithAlphaAndShowsItBlended) {
 TEST_F(NewProject, TrailingBackslashIsDoubled) {
   TempDir work;
   WriteText(work.File("app.rc"), kTestScript);
-  DriveDialog(ui, [&](HWND dialog) {
+  WriteText(work.File("strip.bmp"), TestStrip(3));
+  DriveDialogModeless(ui, [&](HWND dialog) {
     Fill(dialog, "Demo", work.Dir(), work.File("app.rc"), work.File("strip.bmp"));
     Press(dialog, IDC_NEWPROJ_OK);
   });
-  ui.AlwaysAnswer("Program Error", IDOK);  // the strip does not exist
   SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
   EXPECT_EQ(Document().project.projectPath, work.Dir() + "\\Demo.bvp");
   EXPECT_EQ(Document().project.projectFolder, work.Dir() + "\\");
@@ -163,11 +151,12 @@ TEST_F(NewProject, TrailingBackslashIsDoubled) {
 TEST_F(NewProject, ChecksOnOkKeepTheDialogOpen) {
   TempDir work, other;
   WriteText(work.File("app.rc"), kTestScript);
+  WriteText(work.File("strip.bmp"), TestStrip(3));
   WriteText(work.File("nomenus.rc"), "STRINGTABLE BEGIN 1 \"Open\" END\r\n");
   std::string folder = work.Dir();
   folder.pop_back();
   const std::string before = ReadText(work.File("app.rc"));
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     // A script without any MENUITEM: the warning, the dialog stays, OK stays enabled.
     Fill(dialog, "Demo", folder, work.File("nomenus.rc"), work.File("strip.bmp"));
     ui.AnswerMessage(IDOK);
@@ -211,7 +200,6 @@ TEST_F(NewProject, ChecksOnOkKeepTheDialogOpen) {
     Press(dialog, IDC_NEWPROJ_OK);
     EXPECT_FALSE(IsWindowVisible(dialog));
   });
-  ui.AlwaysAnswer("Program Error", IDOK);  // the strip does not exist
   SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
   EXPECT_EQ(ini::ReadSection(work.File("Demo.bvp"), "Schemes").size(), 1u);
   EXPECT_EQ(Document().project.schemes.size(), 1u);
@@ -224,7 +212,7 @@ TEST_F(NewProject, CancelMakesNothing) {
   TempDir work;
   WriteText(work.File("app.rc"), kTestScript);
   for (int how : {IDC_NEWPROJ_CANCEL, IDCANCEL, 0}) {
-    DriveDialog(ui, [&](HWND dialog) {
+    DriveDialogModeless(ui, [&](HWND dialog) {
       Fill(dialog, "Demo", work.Dir(), work.File("app.rc"), work.File("strip.bmp"));
       if (how)
         Press(dialog, how);

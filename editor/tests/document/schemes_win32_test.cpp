@@ -98,7 +98,7 @@ TEST_F(Schemes, NewSchemeMessages) {
     EXPECT_EQ(ui.messages.back().text, "Invalide scheme file name!");
     EXPECT_EQ(ui.messages.back().caption, "Brisvel");
     EXPECT_EQ(ui.messages.back().type, static_cast<UINT>(MB_OK | MB_ICONERROR));
-    EXPECT_EQ(ui.messages.back().owner, frame());
+    EXPECT_EQ(ui.messages.back().owner, dialog) << "the box belongs to the dialog that is up";
     ui.AnswerMessage(IDOK);
     ok("Blue.bvs", dir.File("missing.bmp"));
     EXPECT_EQ(ui.messages.back().text, "Invalide bitmap file name!");

@@ -1,5 +1,6 @@
-// The frame's own handling: a pane's close box, dropped files, closing with
-// unsaved changes, the accelerators and a quoted command-line path.
+// The frame's own handling: a pane's close box, dropped files, closing and
+// the session's end with unsaved changes, the accelerators and a quoted
+// command-line path.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -266,4 +267,57 @@ TEST(FreshStart, QuotedCommandLinePathWithBlanksIsOpened) {
   EXPECT_EQ(Frame().commandLinePath, "C:\\My Work\\Demo.bvp");
   EXPECT_EQ(Frame().projectOpened, 1u);
   DestroyWindow(frame);
+}
+
+TEST_F(Frame_, LogOffWithChangesAsksAndSavesOrStays) {
+  // What the frame answers the session's end: FALSE keeps the session (and
+  // the frame) going, TRUE lets it end.
+  struct Case {
+    const char* what;
+    int answer;
+    bool saveFails;
+    LRESULT result;
+    bool written;
+  } cases[] = {
+      {"Cancel", IDCANCEL, false, FALSE, false},
+      {"Yes, and the save fails", IDYES, true, FALSE, false},
+      {"Yes", IDYES, false, TRUE, true},
+      {"No", IDNO, false, TRUE, false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    OpenFixtureProject(dir);
+    DeleteFileA(dir.File("DemoBV.rc").c_str());
+    if (c.saveFails) Document().project.outputPath = dir.File("no such folder\\DemoBV.rc");
+    Document().project.modified = true;
+    ui.messages.clear();
+    ui.AnswerMessage(c.answer);
+    if (c.saveFails) ui.AnswerMessage(IDOK);
+    EXPECT_EQ(SendMessageA(frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), c.result) << c.what;
+    ASSERT_FALSE(ui.messages.empty()) << c.what;
+    EXPECT_EQ(ui.messages[0].text, kSaveQuestion) << c.what;
+    EXPECT_EQ(ui.messages[0].type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION)) << c.what;
+    EXPECT_EQ(ui.messages.size(), c.saveFails ? 2u : 1u) << c.what;
+    EXPECT_EQ(FileExists(dir.File("DemoBV.rc")), c.written) << c.what;
+    EXPECT_EQ(Document().project.modified, !c.written) << c.what;
+    EXPECT_TRUE(IsWindow(frame())) << c.what;
+    CloseFixtureProject();
+  }
+  // Nothing changed: nobody is asked.
+  ui.messages.clear();
+  EXPECT_EQ(SendMessageA(frame(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Frame_, SessionEndSavesTheLayoutOnlyWhenTheSessionEnds) {
+  SendMessageA(frame(), WM_COMMAND, IDM_VIEW_PREVIEW, 0);
+  SendMessageA(frame(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(ini::ReadString(settingsPath(), "Windows", "Preview", ""), "") << "another program kept the session";
+  SendMessageA(frame(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  DOCKPLACEMENT saved{};
+  ASSERT_TRUE(ini::ReadStruct(settingsPath(), "Windows", "Preview", &saved, sizeof saved));
+  EXPECT_EQ(saved.fVisible, 1);
+  for (const char* key : {"Toolbar", "Bitmaps", "Items", "Output", "Status", "Settings", "Schemes"})
+    EXPECT_EQ(ini::ReadString(settingsPath(), "Windows", key, "").size(), 74u) << key;
+  EXPECT_TRUE(IsWindow(frame()));
 }
