@@ -136,6 +136,7 @@ void OpenProject(const std::string& path) {
 
   SendMessageA(f.itemsTree.hwnd, TVM_SELECTITEM, TVGN_CARET,
                reinterpret_cast<LPARAM>(FirstCommandOfFirstMenu(f.itemsTree.hwnd)));
+  ShowSelectionWithParents(f.itemsTree.hwnd);
 
   EnableSchemeCommands();
   UpdateCommandStates();

@@ -22,6 +22,7 @@
 #include "editor/frame/frame_state.h"
 #include "editor/frame/mdi_client.h"
 #include "editor/frame/messages.h"
+#include "editor/frame/minimum_size.h"
 #include "editor/frame/pane_creation.h"
 #include "editor/frame/resources.h"
 #include "editor/frame/shell_library.h"
@@ -243,6 +244,9 @@ LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
       OnSysColorChange();
       break;
+    case WM_GETMINMAXINFO:
+      SetMinimumTrackSize(reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
     case WM_CLOSE:
       return OnClose(hwnd);
     case WM_DESTROY:
