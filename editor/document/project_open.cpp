@@ -17,6 +17,7 @@
 #include "editor/document/scheme_tree.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
+#include "editor/frame/recent_projects.h"
 #include "editor/panes/pattern_bitmap.h"
 #include "editor/panes/strip_pick.h"
 #include "editor/panes/text_panes.h"
@@ -140,6 +141,7 @@ void OpenProject(const std::string& path) {
 
   EnableSchemeCommands();
   UpdateCommandStates();
+  RememberRecentProject(d.project.projectPath);
 }
 
 void SelectMenuItem(std::uint32_t commandId, HTREEITEM item) {

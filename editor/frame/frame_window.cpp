@@ -24,6 +24,7 @@
 #include "editor/frame/messages.h"
 #include "editor/frame/minimum_size.h"
 #include "editor/frame/pane_creation.h"
+#include "editor/frame/recent_projects.h"
 #include "editor/frame/resources.h"
 #include "editor/frame/shell_library.h"
 #include "editor/panes/preview_pane.h"
@@ -55,10 +56,11 @@ void OnCreate(HWND hwnd) {
   CreateFrameFonts();
   f.hMenu = GetMenu(hwnd);
   CreatePanes();
+  ShowRecentProjects();
   if (!f.commandLinePath.empty()) {
     f.projectOpened = 1;
     OpenProject(f.commandLinePath);  // restores the window layout too
-  } else {
+  } else if (!ReopenLastProject()) {
     LoadWindowLayout();
   }
   UpdateCommandStates();
