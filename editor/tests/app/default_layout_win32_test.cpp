@@ -122,13 +122,5 @@ TEST(DefaultLayout, FirstStartShowsEveryPaneDockedAndWhole) {
   SetWindowPos(frame, nullptr, 0, 0, 1024, 768, SWP_NOZORDER | SWP_NOACTIVATE);
   Pump();
   ExpectEveryPaneWholeAndApart(frame, "at 1024 x 768");
-  const std::string shot = EnvironmentValue("BRISVEL_LAYOUT_SHOT");
-  if (!shot.empty()) {
-    // Left for a person to look at (tools take the screenshot from here).
-    RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Sleep(500);
-    Pump();
-    Sleep(60000);
-  }
   DestroyWindow(frame);
 }
