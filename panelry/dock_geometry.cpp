@@ -16,6 +16,27 @@ int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator) {
   return static_cast<int32_t>(q);
 }
 
+void FitBands(const Rect& area, BandSize* bands, int32_t count) {
+  const auto positive = [](int32_t v) { return v < 0 ? 0 : v; };
+  int64_t across = 0, down = 0;  // left and right widths, top and bottom heights
+  for (int32_t i = 0; i < count; ++i) {
+    if (bands[i].side == kSideLeft || bands[i].side == kSideRight) across += positive(bands[i].cxDock);
+    if (IsHorizontalSide(bands[i].side)) down += positive(bands[i].cyDock);
+  }
+  const int32_t width = positive(area.Width());
+  const int32_t height = positive(area.Height());
+  // Floor division keeps the sum of the shares within the area.
+  const auto share = [](int32_t size, int32_t room, int64_t total) {
+    return static_cast<int32_t>(static_cast<int64_t>(size) * room / total);
+  };
+  for (int32_t i = 0; i < count; ++i) {
+    BandSize& b = bands[i];
+    if ((b.side == kSideLeft || b.side == kSideRight) && across > width)
+      b.cxDock = share(positive(b.cxDock), width, across);
+    if (IsHorizontalSide(b.side) && down > height) b.cyDock = share(positive(b.cyDock), height, down);
+  }
+}
+
 BandCut CutBand(int32_t side, const Rect& a, int32_t cxDock, int32_t cyDock) {
   // A band takes at most what is left of the area, and nothing for a size
   // below zero: however large the bands, every one of them and the area left

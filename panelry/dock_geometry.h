@@ -34,6 +34,19 @@ struct BandCut {
 // within 0 and what the area has: a band never reaches outside the area.
 BandCut CutBand(int32_t side, const Rect& area, int32_t cxDock, int32_t cyDock);
 
+// The sizes the bands of one layout pass are cut with. Along each axis, when
+// the bands' sizes (negative ones counting as none) add up to more than the
+// area has, every band gets its share of the area in proportion to its size,
+// so that each stays in sight instead of the later ones vanishing; otherwise
+// each keeps its own size. Bands come in list order, as {side, cxDock, cyDock};
+// the result holds the same, fitted.
+struct BandSize {
+  int32_t side = kSideNone;
+  int32_t cxDock = 0;
+  int32_t cyDock = 0;
+};
+void FitBands(const Rect& area, BandSize* bands, int32_t count);
+
 // Sizes for a window move never go below zero, whatever the layout computed.
 inline int32_t NonNegative(int32_t v) { return v < 0 ? 0 : v; }
 

@@ -147,7 +147,7 @@ class Moves {
   HDWP batch_;
 };
 
-void PlaceDock(int index, Rect& area, Moves& moves) {
+void PlaceDock(int index, const BandSize& size, Rect& area, Moves& moves) {
   LibraryState& s = State();
   if (index < 0 || index >= s.count) return;
   HWND dock = s.list[index].hwndDock;
@@ -159,7 +159,7 @@ void PlaceDock(int index, Rect& area, Moves& moves) {
   if (oldStyle != kDockedStyle) SetWindowLongA(dock, GWL_STYLE, static_cast<LONG>(kDockedStyle));
 
   const DOCKREC& rec = State().list[index];
-  const BandCut cut = CutBand(rec.nSide, area, rec.cxDock, rec.cyDock);
+  const BandCut cut = CutBand(rec.nSide, area, size.cxDock, size.cyDock);
   if (cut.placed) {
     State().list[index].rcDock = cut.rcDock;
     // A window that was floating has lost its caption and border: have the
@@ -182,13 +182,25 @@ void LayoutDocks() {
     // client gets what is left, in one move.
     Rect area = FrameClientRect();
     Moves moves(s.count + 1);
+    // A frame too small for its bands gives each a share rather than the
+    // last ones nothing; the records keep their sizes for a larger frame.
+    // Without memory for the shares the bands are cut at their own sizes.
+    auto* sizes = static_cast<BandSize*>(LocalAlloc(LMEM_FIXED | LMEM_ZEROINIT, sizeof(BandSize) * (s.count + 1)));
+    for (int k = 0; sizes && k < s.count; ++k) {
+      const DOCKREC& rec = s.list[k];
+      if (rec.fDocked == 1 && rec.fVisible == 1) sizes[k] = {static_cast<int32_t>(rec.nSide), rec.cxDock, rec.cyDock};
+    }
+    if (sizes) FitBands(area, sizes, s.count);
     for (int k = 0; k < State().count; ++k) {
       if (State().list[k].fDocked != 1 || State().list[k].fVisible != 1) continue;
       HWND dock = State().list[k].hwndDock;
-      PlaceDock(k, area, moves);
+      const DOCKREC& rec = State().list[k];
+      const BandSize own{static_cast<int32_t>(rec.nSide), rec.cxDock, rec.cyDock};
+      PlaceDock(k, sizes ? sizes[k] : own, area, moves);
       PostMessageA(State().frame, DKN_DOCKED, reinterpret_cast<WPARAM>(dock), 0);
     }
     if (State().mdiClient) moves.Move(State().mdiClient, area, false);
+    if (sizes) LocalFree(sizes);
   }
   if (lock) LockWindowUpdate(nullptr);
 }

@@ -42,7 +42,7 @@ include(${X64_OUTPUTS})
 # 1. and 2. belong to the "release" part.
 if(PART STREQUAL "release")
   # 1. The contents.
-  set(expected Brisvel.exe Brisvel.chm Bvrun.dll Panelry.dll Huebox.dll brisvel-cli.exe README.md LICENSE
+  set(expected Brisvel.exe Brisvel.chm Bvrun.dll Panelry.dll Huebox.dll brisvel-cli.exe README.md LICENSE Brisvel.ini
     include/bvrun.h include/panelry.h include/huebox.h
     lib/libBvrun.dll.a lib/libPanelry.dll.a lib/libHuebox.dll.a lib/bvrun.def lib/panelry.def lib/huebox.def
     demo/Demo.bvp demo/Blue.bvs demo/Weave.bvs demo/DemoBV.rc demo/demo.rc demo/resource.h demo/main.cpp

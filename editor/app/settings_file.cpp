@@ -9,6 +9,7 @@
 
 #include "base/ini_profile.h"
 #include "base/numbers.h"
+#include "editor/core/recent_projects.h"
 #include "editor/core/settings_paths.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
@@ -108,3 +109,29 @@ void SaveAreaColors() {
   ini::WriteString(g_settings.iniPath, "Colors", "Client", IntToDecimal(static_cast<std::int32_t>(g_settings.clientColor)));
   ini::WriteString(g_settings.iniPath, "Colors", "Preview", IntToDecimal(static_cast<std::int32_t>(g_settings.previewColor)));
 }
+
+namespace {
+constexpr const char* kRecentSection = "Recent Projects";
+}  // namespace
+
+std::vector<std::string> ReadRecentProjects() {
+  const IniDocument settings = ReadSettings();
+  std::vector<std::string> projects;
+  for (std::size_t i = 1; i <= kRecentProjectCount; ++i) {
+    const std::string path = settings.ReadString(kRecentSection, std::to_string(i), "", MAX_PATH);
+    if (!path.empty()) projects.push_back(path);
+  }
+  return projects;
+}
+
+void SaveRecentProjects(const std::vector<std::string>& projects) {
+  IniDocument settings;
+  if (!LoadIniFile(g_settings.iniPath, &settings)) return;  // never overwrite what could not be read
+  for (std::size_t i = 1; i <= kRecentProjectCount; ++i) {
+    if (i <= projects.size()) settings.WriteString(kRecentSection, std::to_string(i), projects[i - 1]);
+    else settings.DeleteKey(kRecentSection, std::to_string(i));
+  }
+  SaveIniFile(g_settings.iniPath, settings);
+}
+
+bool ReopenLastProjectAtStart() { return ReadSettings().ReadInt("Start", "ReopenLastProject", 0) == 1; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "scheme/color_value.h"
 
@@ -32,3 +33,11 @@ void TurnWarningOff(int stringId);
 
 // The frame's two area colours, written at once.
 void SaveAreaColors();
+
+// The File menu's recent projects, most recent first, in section
+// "Recent Projects" under the keys "1" to "4".
+std::vector<std::string> ReadRecentProjects();
+void SaveRecentProjects(const std::vector<std::string>& projects);
+// "ReopenLastProject" in section "Start": 1 opens the most recent project when
+// the editor starts without one on its command line. Off unless the user sets it.
+bool ReopenLastProjectAtStart();

@@ -11,6 +11,7 @@
 #include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/frame_window.h"
+#include "editor/frame/keyboard.h"
 #include "editor/panes/strip_pick.h"
 
 void RunStartup(HINSTANCE instance, const char* commandLine) {
@@ -67,6 +68,7 @@ int RunMessageLoop() {
   const FrameState& f = Frame();
   MSG msg{};
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (HandleFrameKey(msg)) continue;
     if (TranslateAcceleratorA(f.hwndFrame, f.hAccel, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);

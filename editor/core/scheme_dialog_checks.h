@@ -13,6 +13,8 @@ constexpr const char* kInvalidBitmapNameText = "Invalide bitmap file name!";
 constexpr const char* kSchemeNameTakenText = "The scheme with this name already exists.";
 constexpr const char* kCreateSchemeErrorText = "Error creating scheme file.";
 constexpr const char* kChangeSchemeBitmapTitle = "Change Scheme Bitmap";
+// The template says "New Scheme"; adding an existing file says so in the title.
+constexpr const char* kAddExistingSchemeTitle = "Add Existing Scheme";
 constexpr const char* kRemoveSchemeQuestion = "Remove current scheme?";
 
 enum class SchemeDialogMode { kNew = 0, kAddExisting = 1, kChangeBitmap = 2 };

@@ -59,7 +59,8 @@ INT_PTR CALLBACK AboutDlgProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM) noexcep
         OnPaint(dlg);
         return TRUE;
       case WM_COMMAND:
-        if (LOWORD(wParam) != IDC_ABOUT_OK && LOWORD(wParam) != IDCANCEL) return FALSE;
+        // IDOK is the Enter key: the template has no default button.
+        if (LOWORD(wParam) != IDC_ABOUT_OK && LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) return FALSE;
         Close(dlg);
         return TRUE;
       case WM_CLOSE:

@@ -38,6 +38,7 @@ void OnInitDialog(HWND dialog, LPARAM mode) {
   const DocumentState& d = Document();
   switch (static_cast<SchemeDialogMode>(mode)) {
     case SchemeDialogMode::kAddExisting:
+      SetWindowTextA(dialog, kAddExistingSchemeTitle);
       // An existing scheme brings its own strip.
       for (int id : {IDC_SCHEME_BITMAP_BROWSE, IDC_SCHEME_BITMAP_LABEL, IDC_SCHEME_BITMAP})
         EnableWindow(GetDlgItem(dialog, id), FALSE);

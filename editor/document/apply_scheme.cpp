@@ -13,6 +13,8 @@
 #include "editor/core/strip_images.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/document.h"
+#include "editor/document/menu_tree.h"
+#include "editor/document/scheme_tree.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/resources.h"
 #include "editor/panes/preview_pane.h"
@@ -86,6 +88,8 @@ void ApplyScheme(std::uint32_t number) {
   BuildColorSwatches();
   AddColorButtons();
   CheckSchemeButtons();
+  ShowCommandsWithImages(f.itemsTree.hwnd, d.scheme.current);
+  ShowCurrentScheme(f.schemesTree.hwnd, number);
 
   // The selected menu item becomes current again, with this scheme's images.
   const HWND items = f.itemsTree.hwnd;

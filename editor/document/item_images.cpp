@@ -1,6 +1,8 @@
 #include "editor/document/item_images.h"
 
 #include "editor/document/document.h"
+#include "editor/document/menu_tree.h"
+#include "editor/frame/frame_state.h"
 #include "editor/document/project_open.h"
 #include "editor/frame/command_states.h"
 #include "editor/panes/preview_pane.h"
@@ -10,6 +12,7 @@ void RemoveItemImages(std::uint32_t commandId, int state) {
   DocumentState& d = Document();
   RemoveItemImage(d.scheme.current, commandId, state, d.currentItem.images);
   d.project.modified = true;
+  ShowCommandsWithImages(Frame().itemsTree.hwnd, d.scheme.current);
   RebuildPreview();
   UpdateCommandStates();
 }
@@ -18,6 +21,7 @@ void SetPickedImage(std::uint32_t commandId, int state) {
   DocumentState& d = Document();
   SetItemImage(d.scheme.current, commandId, static_cast<unsigned>(GetPickedImage()), state, d.currentItem.images);
   d.project.modified = true;
+  ShowCommandsWithImages(Frame().itemsTree.hwnd, d.scheme.current);
   RebuildPreview();
   UpdateCommandStates();
 }

@@ -62,3 +62,46 @@ std::string TreeItemText(HWND tree, HTREEITEM item) {
   if (!item || !SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvi))) return std::string();
   return tvi.pszText ? std::string(tvi.pszText) : std::string();
 }
+
+void SetTreeNodeBold(HWND tree, HTREEITEM item, bool bold) {
+  TVITEMA tvi{};
+  tvi.mask = TVIF_STATE;
+  tvi.hItem = item;
+  tvi.stateMask = TVIS_BOLD;
+  if (!SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&tvi))) return;
+  if (((tvi.state & TVIS_BOLD) != 0) == bold) return;
+  tvi.state = bold ? TVIS_BOLD : 0;
+  SendMessageA(tree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&tvi));
+}
+
+namespace {
+
+void MarkImagedNodes(HWND tree, HTREEITEM item, const Scheme& scheme) {
+  for (; item; item = TreeView_GetNextSibling(tree, item)) {
+    const auto id = static_cast<std::uint32_t>(TreeItemValue(tree, item));
+    SetTreeNodeBold(tree, item, id != 0 && FindItemImages(scheme, id) != 0);
+    MarkImagedNodes(tree, TreeView_GetChild(tree, item), scheme);
+  }
+}
+
+}  // namespace
+
+void ShowCommandsWithImages(HWND tree, const Scheme& scheme) {
+  MarkImagedNodes(tree, TreeView_GetRoot(tree), scheme);
+}
+
+void ShowSelectionWithParents(HWND tree) {
+  const HTREEITEM selected = TreeView_GetSelection(tree);
+  const HTREEITEM root = TreeView_GetRoot(tree);
+  if (!root) return;
+  // Before the frame is shown the tree is not laid out yet and may be a row
+  // high: scrolling to the selection then would leave it scrolled past the
+  // root once it gets its height. The root on top shows the first command
+  // of a script below it.
+  TreeView_Select(tree, root, TVGN_FIRSTVISIBLE);
+  if (!selected || !IsWindowVisible(tree)) return;
+  RECT row{}, client{};
+  GetClientRect(tree, &client);
+  if (!TreeView_GetItemRect(tree, selected, &row, FALSE) || row.bottom > client.bottom)
+    TreeView_EnsureVisible(tree, selected);
+}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rcscript/menu_nodes.h"
+#include "scheme/scheme_record.h"
 
 constexpr const char* kNoMenusInInputText = "There are no menu definitions in input resource file!";
 
@@ -28,6 +29,17 @@ HTREEITEM FirstCommandOfFirstMenu(HWND tree);
 // characters).
 LPARAM TreeItemValue(HWND tree, HTREEITEM item);
 std::string TreeItemText(HWND tree, HTREEITEM item);
+
+// Sets or clears a node's bold look; only a change touches the tree.
+void SetTreeNodeBold(HWND tree, HTREEITEM item, bool bold);
+
+// Every node whose command has images in this scheme is bold, every other
+// node plain, so the user sees which commands are done.
+void ShowCommandsWithImages(HWND tree, const Scheme& scheme);
+
+// The selected node is in view and so is the root above it, as far as the
+// tree's height allows: a large script otherwise opens scrolled past both.
+void ShowSelectionWithParents(HWND tree);
 
 // Keeps a tree view from redrawing while it is filled; it repaints once at the end.
 class TreeRedrawOff {

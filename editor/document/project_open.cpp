@@ -17,6 +17,7 @@
 #include "editor/document/scheme_tree.h"
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
+#include "editor/frame/recent_projects.h"
 #include "editor/panes/pattern_bitmap.h"
 #include "editor/panes/strip_pick.h"
 #include "editor/panes/text_panes.h"
@@ -136,9 +137,11 @@ void OpenProject(const std::string& path) {
 
   SendMessageA(f.itemsTree.hwnd, TVM_SELECTITEM, TVGN_CARET,
                reinterpret_cast<LPARAM>(FirstCommandOfFirstMenu(f.itemsTree.hwnd)));
+  ShowSelectionWithParents(f.itemsTree.hwnd);
 
   EnableSchemeCommands();
   UpdateCommandStates();
+  RememberRecentProject(d.project.projectPath);
 }
 
 void SelectMenuItem(std::uint32_t commandId, HTREEITEM item) {

@@ -22,6 +22,12 @@ HTREEITEM FindSchemeNode(HWND tree, std::uint32_t number) {
   return nullptr;
 }
 
+void ShowCurrentScheme(HWND tree, std::uint32_t number) {
+  const HTREEITEM root = TreeView_GetRoot(tree);
+  for (HTREEITEM item = root ? TreeView_GetChild(tree, root) : nullptr; item; item = TreeView_GetNextSibling(tree, item))
+    SetTreeNodeBold(tree, item, static_cast<std::uint32_t>(TreeItemValue(tree, item)) == number);
+}
+
 void SelectSchemeNodeQuietly(HTREEITEM item) {
   FrameState& f = Frame();
   const std::uint32_t guard = f.schemeSelectGuard;

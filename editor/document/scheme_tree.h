@@ -17,6 +17,9 @@ HTREEITEM FillSchemeTree(HWND tree, const std::vector<SchemeListEntry>& schemes)
 // The node of the scheme with this number; nullptr when there is none.
 HTREEITEM FindSchemeNode(HWND tree, std::uint32_t number);
 
+// The current scheme's node is bold, every other node plain.
+void ShowCurrentScheme(HWND tree, std::uint32_t number);
+
 // Selects a node of the Schemes tree (nullptr: none) without the frame
 // reacting to it.
 void SelectSchemeNodeQuietly(HTREEITEM item);

@@ -27,6 +27,7 @@
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
 #include "editor/frame/messages.h"
+#include "editor/frame/recent_projects.h"
 #include "editor/frame/shell_library.h"
 #include "editor/panes/preview_pane.h"
 #include "editor/panes/settings_pane.h"
@@ -124,6 +125,7 @@ bool OnFrameCommand(HWND frame, int id) {
     OnImagePick(id);
     return true;
   }
+  if (OnRecentProjectCommand(id)) return true;
   switch (id) {
     case IDM_NEW_PROJECT: RunNewProjectDialog(); return true;
     case IDM_OPEN_PROJECT: OnOpenProject(); return true;

@@ -22,7 +22,9 @@
 #include "editor/frame/frame_state.h"
 #include "editor/frame/mdi_client.h"
 #include "editor/frame/messages.h"
+#include "editor/frame/minimum_size.h"
 #include "editor/frame/pane_creation.h"
+#include "editor/frame/recent_projects.h"
 #include "editor/frame/resources.h"
 #include "editor/frame/shell_library.h"
 #include "editor/panes/preview_pane.h"
@@ -54,10 +56,11 @@ void OnCreate(HWND hwnd) {
   CreateFrameFonts();
   f.hMenu = GetMenu(hwnd);
   CreatePanes();
+  ShowRecentProjects();
   if (!f.commandLinePath.empty()) {
     f.projectOpened = 1;
     OpenProject(f.commandLinePath);  // restores the window layout too
-  } else {
+  } else if (!ReopenLastProject()) {
     LoadWindowLayout();
   }
   UpdateCommandStates();
@@ -253,6 +256,9 @@ LRESULT HandleFrameMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
       OnSysColorChange();
       break;
+    case WM_GETMINMAXINFO:
+      SetMinimumTrackSize(reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
     case WM_CLOSE:
       return OnClose(hwnd);
     case WM_QUERYENDSESSION:

@@ -7,6 +7,7 @@
 #include "editor/app/startup.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/frame/command_states.h"
+#include "editor/frame/keyboard.h"
 #include "editor/app/settings_file.h"
 #include "editor/dialogs/warning_dialog.h"
 #include "editor/document/document.h"
@@ -167,6 +168,7 @@ void PumpWithAccelerators() {
   const FrameState& f = Frame();
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (HandleFrameKey(msg)) continue;
     if (TranslateAcceleratorA(f.hwndFrame, f.hAccel, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);

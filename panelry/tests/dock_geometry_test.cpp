@@ -340,5 +340,49 @@ TEST(MoveDockRec, DroppingOnTheBottomBandPutsTheWindowInsideItsAnchor) {
   EXPECT_EQ(docks[1], (Rect{0, 220, 600, 300}));
 }
 
+// Bands that add up to more than the frame has share it in proportion to their
+// sizes, so every one of them stays in sight; bands that fit keep their sizes.
+TEST(FitBands, BandsTooLargeForTheAreaShareItInProportion) {
+  const Rect area{0, 0, 600, 400};
+  struct Case {
+    const char* what;
+    std::vector<BandSize> bands;
+    std::vector<BandSize> fitted;
+  };
+  const Case cases[] = {
+      {"bands that fit keep their sizes",
+       {{kSideLeft, 300, 7}, {kSideRight, 300, 7}, {kSideTop, 9, 200}, {kSideBottom, 9, 200}},
+       {{kSideLeft, 300, 7}, {kSideRight, 300, 7}, {kSideTop, 9, 200}, {kSideBottom, 9, 200}}},
+      {"left and right, twice too wide: each gets half its width",
+       {{kSideLeft, 900, 0}, {kSideRight, 300, 0}, {kSideTop, 0, 35}},
+       {{kSideLeft, 450, 0}, {kSideRight, 150, 0}, {kSideTop, 0, 35}}},
+      {"top and bottom shrink apart from left and right",
+       {{kSideTop, 0, 35}, {kSideBottom, 0, 500}, {kSideLeft, 100, 0}, {kSideBottom, 0, 265}},
+       {{kSideTop, 0, 17}, {kSideBottom, 0, 250}, {kSideLeft, 100, 0}, {kSideBottom, 0, 132}}},
+      {"negative sizes count as none and take nothing",
+       {{kSideLeft, -50, 0}, {kSideRight, 1200, 0}},
+       {{kSideLeft, 0, 0}, {kSideRight, 600, 0}}},
+      {"a window with no side is left alone", {{kSideNone, 5000, 5000}}, {{kSideNone, 5000, 5000}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<BandSize> bands = c.bands;
+    FitBands(area, bands.data(), static_cast<int32_t>(bands.size()));
+    ASSERT_EQ(bands.size(), c.fitted.size());
+    int32_t across = 0, down = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+      EXPECT_EQ(bands[i].cxDock, c.fitted[i].cxDock) << c.what << ", band " << i;
+      EXPECT_EQ(bands[i].cyDock, c.fitted[i].cyDock) << c.what << ", band " << i;
+      if (bands[i].side == kSideLeft || bands[i].side == kSideRight) across += bands[i].cxDock;
+      if (bands[i].side == kSideTop || bands[i].side == kSideBottom) down += bands[i].cyDock;
+    }
+    EXPECT_LE(across, area.Width()) << c.what;
+    EXPECT_LE(down, area.Height()) << c.what;
+  }
+  // An area of no size gives every band nothing.
+  BandSize one{kSideLeft, 80, 0};
+  FitBands({0, 0, 0, 0}, &one, 1);
+  EXPECT_EQ(one.cxDock, 0);
+}
+
 }  // namespace
 }  // namespace panelry

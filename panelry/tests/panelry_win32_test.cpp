@@ -188,7 +188,8 @@ TEST(Layout, BandLargerThanTheRemainingArea) {
 
 // A frame whose client area is smaller than its bands, as a small window or a
 // stored placement too large for it makes it: the bands and the MDI client
-// stay inside the client area, the later bands shrinking down to nothing.
+// stay inside the client area, the bands of each axis sharing it in
+// proportion to their sizes.
 TEST(Layout, BandsWiderThanTheFrameStayInsideIt) {
   DockHost host(612, 383);
   ASSERT_TRUE(host.ok());
@@ -197,11 +198,12 @@ TEST(Layout, BandsWiderThanTheFrameStayInsideIt) {
   HWND right = host.Create(host.MakeContent("right"), DOCK_RIGHT, 480, 0, "Right");
   HWND bottom = host.Create(host.MakeContent("bottom"), DOCK_BOTTOM, 0, 100, "Bottom");
   host.Layout();
+  // 900 and 480 in 612: 399 and 212 (rounded down), the MDI client the 1 left.
   EXPECT_EQ(host.InFrame(bar), R(0, 0, 612, 35));
-  EXPECT_EQ(host.InFrame(wide), R(0, 35, 612, 383));
-  EXPECT_EQ(host.InFrame(right), R(612, 35, 612, 383));
-  EXPECT_EQ(host.InFrame(bottom), R(612, 283, 612, 383));
-  EXPECT_EQ(host.InFrame(host.mdiClient()), R(612, 35, 612, 283));
+  EXPECT_EQ(host.InFrame(wide), R(0, 35, 399, 383));
+  EXPECT_EQ(host.InFrame(right), R(400, 35, 612, 383));
+  EXPECT_EQ(host.InFrame(bottom), R(399, 283, 400, 383));
+  EXPECT_EQ(host.InFrame(host.mdiClient()), R(399, 35, 400, 283));
 
   // The frame made smaller by the user, then larger again: the system's own
   // WM_SIZE lays it out, and everything stays inside each time.
@@ -219,8 +221,9 @@ TEST(Layout, BandsWiderThanTheFrameStayInsideIt) {
   }
   RECT client{};
   GetClientRect(host.frame(), &client);
-  EXPECT_EQ(host.InFrame(wide), R(0, 35, 900, client.bottom));
-  EXPECT_EQ(host.InFrame(right).right - host.InFrame(right).left, client.right - 900);
+  const LONG wideShare = static_cast<LONG>(900LL * client.right / 1380);
+  EXPECT_EQ(host.InFrame(wide), R(0, 35, wideShare, client.bottom));
+  EXPECT_EQ(host.InFrame(right).right - host.InFrame(right).left, static_cast<LONG>(480LL * client.right / 1380));
 }
 
 TEST(Layout, WindowWithoutCaptionOrWithoutSide) {
@@ -549,10 +552,14 @@ TEST(Placement, AbsurdPlacementsAreBroughtWithinReach) {
   EXPECT_LE(out.cxFloat, screenWidth);
   EXPECT_GE(out.cyFloat, GetSystemMetrics(SM_CYMIN));
   EXPECT_LE(out.cyFloat, screenHeight);
-  // The band, wider than the frame, takes all of its width; B after it gets none.
+  // The band, wider than the frame, and B share its width in proportion;
+  // both stay inside it and neither vanishes.
   EXPECT_GT(out.cxDock, 600);
-  EXPECT_EQ(host.InFrame(a), R(0, 0, 600, 400));
-  EXPECT_EQ(host.InFrame(b), R(0, 0, 0, 400));
+  const LONG shareA = static_cast<LONG>(600LL * out.cxDock / (out.cxDock + 80));
+  const LONG shareB = static_cast<LONG>(600LL * 80 / (out.cxDock + 80));
+  EXPECT_GT(shareB, 0);
+  EXPECT_EQ(host.InFrame(a), R(600 - shareA, 0, 600, 400));
+  EXPECT_EQ(host.InFrame(b), R(600 - shareA - shareB, 0, 600 - shareA, 400));
 
   // Floating far off every monitor, in each direction: the window comes back to
   // where its caption can be grabbed, with its size.

@@ -187,3 +187,14 @@ TEST_F(Dialogs, AboutAndWarningCommandsGoThroughTheSeam) {
   ASSERT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(ui.dialogs[0].owner, frame());
 }
+
+TEST_F(Dialogs, AboutClosesOnTheEnterAndEscapeKeys) {
+  for (const BYTE key : {BYTE(VK_RETURN), BYTE(VK_ESCAPE)}) {
+    const INT_PTR result = RunDriven(IDD_ABOUT, AboutDlgProc, 0, [key](HWND dlg) {
+      SetForegroundWindow(dlg);
+      keybd_event(key, 0, 0, 0);
+      keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+    });
+    EXPECT_EQ(result, 0) << "key " << int(key) << " left About open";  // -7: ended by the guard
+  }
+}

@@ -146,6 +146,7 @@ TEST_F(Schemes, AddExistingSchemeFromAnotherFolder) {
   WriteText(shared.File("red.bmp"), TestStrip(7));
   WriteSchemeFileText(shared.File("Red.bvs"), shared.File("red.bmp"), {{101, {2, 0, 0, 0}}});
   DriveDialog(ui, [&](HWND dialog) {
+    EXPECT_EQ(WindowText(dialog), "Add Existing Scheme");  // the template's "New Scheme" would mislead
     EXPECT_FALSE(Enabled(dialog, IDC_SCHEME_BITMAP));
     EXPECT_FALSE(Enabled(dialog, IDC_SCHEME_BITMAP_BROWSE));
     EXPECT_FALSE(Enabled(dialog, IDC_SCHEME_BITMAP_LABEL));
