@@ -84,6 +84,7 @@ void SetDefaultScheme(Scheme& scheme) {
   scheme.header.fillType = kFillNone;
   scheme.items.clear();
   SetDefaultColors(scheme.colors);
+  scheme.extras = kDefaultSchemeExtras;
   scheme.patternBitmapN.reset();
   scheme.patternBitmapS.reset();
   scheme.patternPathN.clear();
@@ -111,6 +112,13 @@ std::vector<std::uint8_t> SerializeScheme(const Scheme& scheme) {
   return SerializeScheme(scheme.header, scheme.colors, scheme.items);
 }
 
+std::vector<std::uint8_t> SerializeSchemeResource(const Scheme& scheme) {
+  std::vector<std::uint8_t> out = SerializeScheme(scheme);
+  const std::vector<std::uint8_t> extension = SerializeSchemeExtension(scheme.extras);
+  out.insert(out.end(), extension.begin(), extension.end());
+  return out;
+}
+
 ResourceCheck CheckSchemeResource(const std::uint8_t* data, std::size_t size) {
   if (!data || size < kResourceHeaderSize) return ResourceCheck::TooShortForHeader;
   // Compare in 64 bits: a hostile count must not wrap the size computation.
@@ -132,5 +140,6 @@ bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& sch
   scheme.header.fillType = ReadLe32(data + 8);
   for (int i = 0; i < kColorCount; ++i) ColorAt(scheme.colors, i) = ReadLe32(data + 12 + 4 * i);
   scheme.items = std::move(items);
+  ReadSchemeExtension(data, size, scheme.extras);
   return true;
 }
