@@ -12,6 +12,7 @@
 #include "scheme/output_script.h"
 #include "scheme/scheme_file.h"
 #include "scheme/scheme_record.h"
+#include "scheme/tests/gallery_fixture.h"
 
 using testing_files::ReadBytes;
 using testing_files::TempFolder;
@@ -172,7 +173,9 @@ TEST(SchemeExtension, DamagedOrForeignBlocksAreRefusedOrSkipped) {
     SchemeExtras extras = SomeExtras();
     EXPECT_EQ(ReadSchemeExtension(bytes.data(), bytes.size(), extras), c.expected) << c.what;
     EXPECT_EQ(extras.colors.checkColor, c.checkColor) << c.what;
-    if (c.expected == ExtensionRead::kDamaged) EXPECT_TRUE(IsDefaultExtras(extras)) << c.what;
+    if (c.expected == ExtensionRead::kDamaged) {
+      EXPECT_TRUE(IsDefaultExtras(extras)) << c.what;
+    }
   }
   // The short record and the long one: the colours they reach, and no more.
   const std::vector<std::uint8_t> shortBlock = Join(fixed, Record(kExtensionColorsTag, {5}));
@@ -390,3 +393,11 @@ TEST(Torvane, DarkPartnerKeepsTheItemsAndCarriesItsBlock) {
   EXPECT_EQ(back.extras, dark.extras);
   EXPECT_EQ(TorvaneResourceBytes().size(), 232u) << "the light one is as it was";
 }
+
+#ifndef _WIN32
+TEST(SchemeExtension, TheCompiledGalleryIsTheGeneratorsText) {
+  // scheme_win32_tests compiles tests/GalleryBV.rc and reads every look back
+  // through FindResourceA: the file must be exactly the generator's text.
+  EXPECT_EQ(ReadBytes(BRISVEL_SCHEME_TESTS "/GalleryBV.rc"), testing_files::GalleryText());
+}
+#endif
