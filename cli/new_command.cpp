@@ -14,10 +14,12 @@
 #include "base/safe_write.h"
 #include "cli/project_args.h"
 #include "cli/scheme_values.h"
+#include "scheme/file_messages.h"
 #include "scheme/output_script.h"
 #include "rcscript/script_load.h"
 #include "scheme/looks.h"
 #include "scheme/project_file.h"
+#include "scheme/project_paths.h"
 #include "scheme/scheme_file.h"
 
 namespace {
@@ -31,9 +33,10 @@ const char kNewUsage[] =
     "the default style and colours and the bitmap strip STRIP.bmp) and\n"
     "DIR/NAMEBV.rc (the output script, one BVSCHEME resource named NAME).\n"
     "The script must hold at least one MENUITEM, and the strip must be a bitmap\n"
-    "that loads; the number of 16 x 16 images it holds is shown, and a width\n"
-    "that is no multiple of 16 is warned about. The script and strip paths are\n"
-    "stored as full paths.\n"
+    "that loads; the number of 16 x 16 images it holds is shown, and a height\n"
+    "other than 16 or a width that is no multiple of 16 is warned about. A script or strip inside DIR\n"
+    "(or a folder below it) is stored relative to DIR, so that the project\n"
+    "folder can be moved as a whole; one elsewhere is stored as a full path.\n"
     "\n"
     "  --folder DIR     the folder for the project's files (must exist)\n"
     "  --script APP.rc  the resource script whose menus get images\n"
@@ -122,9 +125,8 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
     Fail(err, "new", strip + ": " + (Exists(strip) ? "no bitmap that can be loaded" : "no such file"));
     return kExitError;
   }
-  if (stripInfo.width % 16 != 0) {
-    cli_support::Warn(err, "new", strip + ": " + std::to_string(stripInfo.width) +
-                                      " pixels wide, no multiple of 16: the last image is cut");
+  for (const std::string& warning : CheckStrip(strip, stripInfo.width, stripInfo.height).warnings) {
+    cli_support::Warn(err, "new", warning);
   }
 
   const std::string projectFile = folder + name + ".bvp";
@@ -155,7 +157,7 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   // the project then writes both blocks into the output script.
   if (look) {
     ApplyLook(state.current, *look);
-    if (const FileWriteResult written = WriteSchemeData(schemeFile, state.current); !written.ok) {
+    if (const FileWriteResult written = WriteSchemeData(schemeFile, state.current, folder); !written.ok) {
       Fail(err, "new", written.path + ": " + written.message + " (" + written.reason + ")");
       return kExitError;
     }
@@ -163,14 +165,16 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   if (darkLook) {
     Scheme dark;
     SetDefaultScheme(dark);
-    dark.bitmapPath = strip;
+    // Stored as the first scheme stores it, relative to the project folder
+    // when the strip lies inside it.
+    dark.bitmapPath = StoredPathForProject(folder, strip);
     ApplyLook(dark, *darkLook);
     std::string reason;
     FileWriteResult written;
     if (!WriteFileSafely(darkFile, "", &reason)) {
       written = FileWriteResult{false, kDefaultSchemeErrorText, darkFile, reason};
     } else {
-      written = WriteSchemeData(darkFile, dark);
+      written = WriteSchemeData(darkFile, dark, folder);
     }
     if (written.ok && !ini::WriteString(projectFile, "Schemes", "2", darkName + ".bvs", &reason)) {
       written = FileWriteResult{false, kProjectWriteErrorText, projectFile, reason};

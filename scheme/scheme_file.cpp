@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/file_read.h"
 #include "base/ini_profile.h"
 #include "base/little_endian.h"
 #include "base/numbers.h"
@@ -136,7 +137,11 @@ SchemeReadReport ReadSchemeFile(const Project& project, SchemeState& state, Sche
   if (!ReadColors(doc, scheme.colors) && !doc.Empty()) report.problems.push_back("\"Brushes\" is missing or damaged");
   ReadExtras(doc, scheme.extras, report.problems);
 
-  if (target == SchemeTarget::kCurrent) scheme.bitmapPath = doc.ReadString(kSection, "Bitmaps", "");
+  if (target == SchemeTarget::kCurrent) {
+    LocatedFile strip = LocateProjectFile(project.projectFolder, doc.ReadString(kSection, "Bitmaps", ""), IsExistingFile);
+    scheme.bitmapPath = std::move(strip.path);
+    report.relocatedStrip = std::move(strip.relocated);
+  }
 
   if (scheme.header.fillType == kFillPattern) {
     scheme.patternPathN = doc.ReadString(kSection, "Pattern_n", "");
@@ -196,7 +201,7 @@ bool OpenProjectFiles(const std::string& projectFile, Project& project, SchemeSt
   return true;
 }
 
-FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme) {
+FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme, std::string_view projectFolder) {
   std::string reason;
   IniDocument doc;
   if (!LoadIniFile(path, &doc, &reason)) return FileWriteResult{false, kSchemeWriteErrorText, path, reason};
@@ -209,7 +214,10 @@ FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme) {
   doc.WriteStruct(kSection, "Headers", header.data(), header.size());
   doc.WriteStruct(kSection, "Brushes", bytes.data() + 12, 52);
   if (count > 0) doc.WriteStruct(kSection, "Items", bytes.data() + kResourceHeaderSize, 8u * count);
-  doc.WriteString(kSection, "Bitmaps", scheme.bitmapPath);
+  doc.WriteString(kSection, "Bitmaps",
+                  projectFolder.empty()
+                      ? scheme.bitmapPath
+                      : StoredPathToKeep(projectFolder, doc.ReadString(kSection, "Bitmaps", ""), scheme.bitmapPath));
   // Written only when set, so that a scheme that uses none of them keeps the
   // file it always had.
   bool extraColorsSet = false;
@@ -260,7 +268,7 @@ FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std:
     result = FileWriteResult{false, kProjectWriteErrorText, project.projectPath, reason};
   }
   // The first failure is the one to tell.
-  const FileWriteResult data = WriteSchemeData(path, scheme);
+  const FileWriteResult data = WriteSchemeData(path, scheme, project.projectFolder);
   if (result.ok && !data.ok) result = data;
 
   if (!project.schemes.empty()) RegenerateOutput(project, state, output);
@@ -274,7 +282,7 @@ FileWriteResult CreateProject(const std::string& projectFile, const std::string&
   // scheme lines, which name schemes the new project does not have.
   IniDocument doc;
   std::string reason;
-  doc.WriteString("Input", "Resource", inputPath);
+  doc.WriteString("Input", "Resource", StoredPathForProject(folder, inputPath));
   doc.WriteString("Output", "Resource", name + "BV.rc");
   doc.WriteString("Schemes", "1", name + ".bvs");
   if (!SaveIniFile(projectFile, doc, &reason)) return FileWriteResult{false, kProjectWriteErrorText, projectFile, reason};
@@ -284,7 +292,7 @@ FileWriteResult CreateProject(const std::string& projectFile, const std::string&
   project = Project();
   project.currentNumber = 1;
   project.currentSchemePath = name + ".bvs";
-  state.current.bitmapPath = bitmapPath;
+  state.current.bitmapPath = StoredPathForProject(folder, bitmapPath);
   project.projectPath = projectFile;
   project.projectFolder = folder;
 

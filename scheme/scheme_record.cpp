@@ -16,9 +16,6 @@ SchemeItem* FindEntry(Scheme& scheme, std::uint32_t commandId) {
 }  // namespace
 
 // The images word is the four image numbers as one little-endian value.
-std::uint32_t ImagesWord(const SchemeItem& item) { return ReadLe32(item.images); }
-
-void SetImagesWord(SchemeItem& item, std::uint32_t word) { WriteLe32(item.images, word); }
 
 std::uint32_t FindItemImages(const Scheme& scheme, std::uint32_t commandId) {
   for (const SchemeItem& item : scheme.items)
@@ -112,18 +109,33 @@ std::vector<std::uint8_t> SerializeScheme(const Scheme& scheme) {
   return SerializeScheme(scheme.header, scheme.colors, scheme.items);
 }
 
+std::vector<std::uint8_t> SerializeSchemeExtension(const SchemeExtras& extras) {
+  std::vector<std::uint8_t> out;
+  auto record = [&out](std::uint32_t tag, const std::uint32_t* values, std::size_t count) {
+    const std::size_t start = out.size();
+    out.resize(start + kExtensionRecordHead + 4 * count);
+    WriteLe32(&out[start], tag);
+    WriteLe32(&out[start + 4], static_cast<std::uint32_t>(4 * count));
+    for (std::size_t i = 0; i < count; ++i) WriteLe32(&out[start + kExtensionRecordHead + 4 * i], values[i]);
+  };
+  bool colorsDefault = true;
+  for (int i = 0; i < kExtraColorCount; ++i) {
+    if (ExtraColorAt(extras.colors, i) != ExtraColorAt(kDefaultSchemeExtras.colors, i)) colorsDefault = false;
+  }
+  if (!colorsDefault) {
+    std::uint32_t values[kExtraColorCount];
+    for (int i = 0; i < kExtraColorCount; ++i) values[i] = ExtraColorAt(extras.colors, i);
+    record(kExtensionColorsTag, values, kExtraColorCount);
+  }
+  if (extras.popupFlags != 0) record(kExtensionFlagsTag, &extras.popupFlags, 1);
+  return out;
+}
+
 std::vector<std::uint8_t> SerializeSchemeResource(const Scheme& scheme) {
   std::vector<std::uint8_t> out = SerializeScheme(scheme);
   const std::vector<std::uint8_t> extension = SerializeSchemeExtension(scheme.extras);
   out.insert(out.end(), extension.begin(), extension.end());
   return out;
-}
-
-ResourceCheck CheckSchemeResource(const std::uint8_t* data, std::size_t size) {
-  if (!data || size < kResourceHeaderSize) return ResourceCheck::TooShortForHeader;
-  // Compare in 64 bits: a hostile count must not wrap the size computation.
-  const std::uint64_t needed = kResourceHeaderSize + 8ull * ReadLe32(data);
-  return size < needed ? ResourceCheck::TooShortForItems : ResourceCheck::Ok;
 }
 
 bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& scheme) {
