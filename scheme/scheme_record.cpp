@@ -81,6 +81,7 @@ void SetDefaultScheme(Scheme& scheme) {
   scheme.header.fillType = kFillNone;
   scheme.items.clear();
   SetDefaultColors(scheme.colors);
+  scheme.extras = kDefaultSchemeExtras;
   scheme.patternBitmapN.reset();
   scheme.patternBitmapS.reset();
   scheme.patternPathN.clear();
@@ -108,6 +109,13 @@ std::vector<std::uint8_t> SerializeScheme(const Scheme& scheme) {
   return SerializeScheme(scheme.header, scheme.colors, scheme.items);
 }
 
+std::vector<std::uint8_t> SerializeSchemeResource(const Scheme& scheme) {
+  std::vector<std::uint8_t> out = SerializeScheme(scheme);
+  const std::vector<std::uint8_t> extension = SerializeSchemeExtension(scheme.extras);
+  out.insert(out.end(), extension.begin(), extension.end());
+  return out;
+}
+
 bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& scheme) {
   if (CheckSchemeResource(data, size) != ResourceCheck::Ok) return false;
   const std::uint32_t count = ReadLe32(data);
@@ -122,5 +130,6 @@ bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& sch
   scheme.header.fillType = ReadLe32(data + 8);
   for (int i = 0; i < kColorCount; ++i) ColorAt(scheme.colors, i) = ReadLe32(data + 12 + 4 * i);
   scheme.items = std::move(items);
+  ReadSchemeExtension(data, size, scheme.extras);
   return true;
 }
