@@ -217,7 +217,7 @@ bool PutStripRow(HDC dc, HBITMAP strip, int side, int to, int count, std::uint32
                      menulook::HasAlpha(pixels, static_cast<std::size_t>(info.bmWidth) * static_cast<std::size_t>(rows));
   const COLORREF mask = Resolve(s.colors.maskColor);
   const std::uint32_t maskRgb = (GetRValue(mask) << 16) | (GetGValue(mask) << 8) | GetBValue(mask);
-  const COLORREF gray = GetSysColor(COLOR_GRAYTEXT);
+  const COLORREF gray = Resolve(s.extras.colors.grayTextColor);
   const std::uint32_t grayRgb = (GetRValue(gray) << 16) | (GetGValue(gray) << 8) | GetBValue(gray);
   const int stride = count * to;
 
@@ -333,7 +333,8 @@ void DrawCheckMark(HDC hdc, Point at, bool grayed, bool selected, bool bullet) {
   int cx = look.cxMenuCheck;
   int cy = look.cyMenuCheck;
   if (cx <= 0 || cy <= 0 || cx > 256 || cy > 256) return;
-  COLORREF color = GetSysColor(grayed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+  const SchemeExtraColors& extra = State().extras.colors;
+  COLORREF color = Resolve(grayed ? extra.grayTextColor : selected ? extra.checkSelColor : extra.checkColor);
 
   // The mark's shape is drawn once per popup, then only copied.
   CheckShape& shape = look.marks[bullet ? 1 : 0];
@@ -375,7 +376,7 @@ void DrawSeparatorItem(HDC hdc, const Rect& item) {
   Paint(hdc, plan.ops, plan.opCount, plan.line);
   gdi::CurrentPositionGuard keepPosition(hdc);
   {
-    gdi::Pen shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+    gdi::Pen shadow(CreatePen(PS_SOLID, 1, Resolve(s.extras.colors.separatorColor)));
     gdi::SelectedObject selected(hdc, shadow.get());
     for (int i = 0; i < plan.line; ++i) {
       MoveToEx(hdc, plan.lineLeft, plan.shadowY + i, nullptr);
@@ -383,7 +384,7 @@ void DrawSeparatorItem(HDC hdc, const Rect& item) {
     }
   }
   {
-    gdi::Pen highlight(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
+    gdi::Pen highlight(CreatePen(PS_SOLID, 1, Resolve(s.extras.colors.separator2Color)));
     gdi::SelectedObject selected(hdc, highlight.get());
     for (int i = 0; i < plan.line; ++i) {
       MoveToEx(hdc, plan.lineLeft, plan.shadowY + plan.line + i, nullptr);
@@ -468,7 +469,52 @@ HFONT MenuFontForDpi(int dpi) {
   return CreateFontIndirectW(&metrics.lfMenuFont);
 }
 
+// The window manager's attributes of Windows 11: rounded corners and the
+// border's colour. dwmapi is looked up, not imported: older platforms have
+// no such attributes, and some have no dwmapi at all.
+constexpr DWORD kDwmCornerPreference = 33;  // DWMWA_WINDOW_CORNER_PREFERENCE
+constexpr DWORD kDwmCornerRound = 2;        // DWMWCP_ROUND
+constexpr DWORD kDwmBorderColor = 34;       // DWMWA_BORDER_COLOR
+using DwmSetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+
+DwmSetWindowAttributeFn DwmSetAttribute() {
+  static bool looked;
+  static DwmSetWindowAttributeFn set;
+  if (!looked) {
+    looked = true;
+    HMODULE dwm = LoadLibraryA("dwmapi.dll");  // kept: every menu loop uses it again
+    if (dwm) set = reinterpret_cast<DwmSetWindowAttributeFn>(reinterpret_cast<void*>(GetProcAddress(dwm, "DwmSetWindowAttribute")));
+  }
+  return set;
+}
+
 }  // namespace
+
+void StylePopupWindow(HDC itemDC) {
+  LibraryState& s = State();
+  const std::uint32_t flags = s.extras.popupFlags;
+  if (!(flags & (kPopupRoundCorners | kPopupBorderColor))) return;
+  // Only the platform's popup menu window: a memory DC has none, and an
+  // application drawing into a window of its own is not ours to change.
+  HWND popup = WindowFromDC(itemDC);
+  if (!popup) return;
+  for (int i = 0; i < s.styledCount; ++i) {
+    if (s.styledPopups[i] == popup) return;
+  }
+  char className[16] = "";
+  if (!GetClassNameA(popup, className, sizeof(className)) || lstrcmpA(className, "#32768") != 0) return;
+  if (s.styledCount < kMaxStyledPopups) s.styledPopups[s.styledCount++] = popup;
+  DwmSetWindowAttributeFn set = DwmSetAttribute();
+  if (!set) return;
+  if (flags & kPopupRoundCorners) {
+    const DWORD corner = kDwmCornerRound;
+    set(popup, kDwmCornerPreference, &corner, sizeof(corner));
+  }
+  if (flags & kPopupBorderColor) {
+    const COLORREF border = Resolve(s.extras.colors.popupBorderColor);
+    set(popup, kDwmBorderColor, &border, sizeof(border));
+  }
+}
 
 int WindowDpi(HWND hwnd) {
   const DpiFunctions& f = Dpi();
@@ -582,6 +628,7 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
   const LibraryState& s = State();
   HDC hdc = dis->hDC;
   const Rect item = FromRECT(dis->rcItem);
+  StylePopupWindow(hdc);
   if (record.fSeparator) {
     DrawSeparatorItem(hdc, item);
     return;
@@ -607,7 +654,7 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
   gdi::CurrentPositionGuard keepPosition(hdc);
   SetBkMode(hdc, TRANSPARENT);
   switch (plan.textColor) {
-    case TextColor::Gray: SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT)); break;
+    case TextColor::Gray: SetTextColor(hdc, Resolve(s.extras.colors.grayTextColor)); break;
     case TextColor::Selected: SetTextColor(hdc, Resolve(s.colors.textSelColor)); break;
     case TextColor::Normal: SetTextColor(hdc, Resolve(s.colors.textColor)); break;
   }

@@ -44,6 +44,9 @@ ExtensionRead ReadSchemeExtension(const std::uint8_t* data, std::size_t size, Sc
   return ExtensionRead::kOk;
 }
 
+// Bvrun.dll compiles the reader alone: it carries none of the C++ run-time's
+// containers.
+#ifndef BRISVEL_SCHEME_NO_CONTAINERS
 std::vector<std::uint8_t> SerializeSchemeExtension(const SchemeExtras& extras) {
   std::vector<std::uint8_t> out;
   auto record = [&out](std::uint32_t tag, const std::uint32_t* values, std::size_t count) {
@@ -65,3 +68,4 @@ std::vector<std::uint8_t> SerializeSchemeExtension(const SchemeExtras& extras) {
   if (extras.popupFlags != 0) record(kExtensionFlagsTag, &extras.popupFlags, 1);
   return out;
 }
+#endif  // BRISVEL_SCHEME_NO_CONTAINERS
