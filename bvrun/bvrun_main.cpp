@@ -64,6 +64,7 @@ struct SchemeCopy {
   SchemeHeader header;
   SchemeColors colors;
   SchemeExtras extras;
+  bool extension;  // the resource carries a sound extension block
   SchemeItem* items;
   HBITMAP patternN, patternS;
 };
@@ -79,7 +80,7 @@ bool CopyScheme(HINSTANCE hInstance, LPCSTR name, SchemeCopy* copy) {
   if (!data) return false;
   std::memcpy(&copy->header, data, sizeof(copy->header));
   std::memcpy(&copy->colors, data + sizeof(copy->header), sizeof(copy->colors));
-  ReadSchemeExtension(data, size, copy->extras);
+  copy->extension = ReadSchemeExtension(data, size, copy->extras) == ExtensionRead::kOk;
   if (copy->header.itemCount) {
     std::size_t bytes = sizeof(SchemeItem) * static_cast<std::size_t>(copy->header.itemCount);
     copy->items = static_cast<SchemeItem*>(LocalAlloc(LPTR, bytes));
@@ -105,6 +106,7 @@ void TakeScheme(LibraryState& s, const SchemeCopy& copy) {
   s.header = copy.header;
   s.colors = copy.colors;
   s.extras = copy.extras;
+  s.drawsArrow = copy.extension;
   s.items = copy.items;
   s.patternN = copy.patternN;
   s.patternS = copy.patternS;
@@ -208,6 +210,7 @@ void ReleaseScheme() {
   s.header = SchemeHeader{};
   s.colors = SchemeColors{};
   s.extras = kDefaultSchemeExtras;
+  s.drawsArrow = false;
   s.schemeName[0] = '\0';
   s.darkLoaded = false;
   s.themeSwitchPending = false;

@@ -32,6 +32,7 @@ struct PopupItemRecord {
   ULONG_PTR appData;   // the application's own item data
   BOOL fSeparator;
   BOOL fRadioCheck;
+  BOOL fSubmenu;
   // The first record of a popup whose background brush we set keeps the
   // popup's own, to give back when the popup is restored.
   BOOL fBackSet;
@@ -92,7 +93,7 @@ struct PopupLook {
   int cyMenuCheck;
   HFONT font;        // the menu font at this DPI; null at 96 DPI, where the DC's own is drawn with
   LOGFONTW fontFace; // what `font` is
-  CheckShape marks[2];  // check mark, bullet; made when first drawn
+  CheckShape marks[3];  // check mark, bullet, submenu arrow; made when first drawn
   HDC imageDC;       // null when there are no images
   HBITMAP imageBitmap;
   HGDIOBJ previousBitmap;
@@ -124,6 +125,7 @@ struct LibraryState {
   SchemeHeader header;
   SchemeColors colors;
   SchemeExtras extras;  // the defaults unless the resource carries them
+  bool drawsArrow;      // the resource carries them: the submenu arrow is ours too
   SchemeItem* items;  // LocalAlloc'd, header.itemCount entries
   int cxMenuCheck;
   int cyMenuCheck;

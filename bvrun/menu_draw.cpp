@@ -326,47 +326,59 @@ void DrawImage(HDC hdc, unsigned n, Point at, bool grayed) {
   AlphaBlend(hdc, at.x, at.y, side, side, look.imageDC, static_cast<int>(n - 1) * side, row * side, side, side, blend);
 }
 
-// The platform draws its check mark and bullet black on white whatever the
-// DC's colours; the shape is used as a mask and painted in the state's colour.
-void DrawCheckMark(HDC hdc, Point at, bool grayed, bool selected, bool bullet) {
-  PopupLook& look = State().look;
+// The platform draws its check mark, bullet and submenu arrow black on white
+// whatever the DC's colours; the shape is used as a mask and painted in the
+// state's colour. Each shape is drawn once per popup, then only copied.
+enum ShapeKind { kShapeCheck, kShapeBullet, kShapeArrow };
+
+const CheckShape* ShapeOf(HDC hdc, ShapeKind kind, int cx, int cy) {
+  CheckShape& shape = State().look.marks[kind];
+  if (shape.dc) return &shape;
+  gdi::Bitmap bitmap(CreateBitmap(cx, cy, 1, 1, nullptr));
+  HDC dc = bitmap ? CreateCompatibleDC(hdc) : nullptr;
+  if (!dc) return nullptr;
+  HGDIOBJ previous = SelectObject(dc, bitmap.get());
+  if (!previous || previous == HGDI_ERROR) {
+    DeleteDC(dc);
+    return nullptr;
+  }
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, RGB(255, 255, 255));
+  // The check mark and bullet are drawn 3 pixels to the right and read back
+  // from x = 3: the mark keeps its place and its rightmost 3 columns, outside
+  // the bitmap, are not drawn. The arrow is drawn where it is read.
+  const int shift = kind == kShapeArrow ? 0 : 3;
+  RECT frame{shift, 0, cx + shift, cy};
+  DrawFrameControl(dc, &frame, DFC_MENU,
+                   kind == kShapeCheck ? DFCS_MENUCHECK : kind == kShapeBullet ? DFCS_MENUBULLET : DFCS_MENUARROW);
+  shape = CheckShape{dc, bitmap.release(), previous};
+  return &shape;
+}
+
+void PaintShape(HDC hdc, ShapeKind kind, Point at, COLORREF color) {
+  const PopupLook& look = State().look;
   int cx = look.cxMenuCheck;
   int cy = look.cyMenuCheck;
   if (cx <= 0 || cy <= 0 || cx > 256 || cy > 256) return;
-  const SchemeExtraColors& extra = State().extras.colors;
-  COLORREF color = Resolve(grayed ? extra.grayTextColor : selected ? extra.checkSelColor : extra.checkColor);
-
-  // The mark's shape is drawn once per popup, then only copied.
-  CheckShape& shape = look.marks[bullet ? 1 : 0];
-  if (!shape.dc) {
-    gdi::Bitmap bitmap(CreateBitmap(cx, cy, 1, 1, nullptr));
-    HDC dc = bitmap ? CreateCompatibleDC(hdc) : nullptr;
-    if (!dc) return;
-    HGDIOBJ previous = SelectObject(dc, bitmap.get());
-    if (!previous || previous == HGDI_ERROR) {
-      DeleteDC(dc);
-      return;
-    }
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, RGB(255, 255, 255));
-    // Drawn 3 pixels to the right and read back from x = 3: the mark keeps its
-    // place and its rightmost 3 columns, outside the bitmap, are not drawn.
-    RECT frame{3, 0, cx + 3, cy};
-    DrawFrameControl(dc, &frame, DFC_MENU, bullet ? DFCS_MENUBULLET : DFCS_MENUCHECK);
-    shape = CheckShape{dc, bitmap.release(), previous};
-  }
-
-  int xDest = at.x, yDest = at.y, w = cx, h = cy, xSrc = 3, ySrc = 0;
+  const CheckShape* shape = ShapeOf(hdc, kind, cx, cy);
+  if (!shape) return;
+  int xDest = at.x, yDest = at.y, w = cx, h = cy, xSrc = kind == kShapeArrow ? 0 : 3, ySrc = 0;
   if (!ClipCopy(cx, cy, &xDest, &yDest, &w, &h, &xSrc, &ySrc)) return;
   // Monochrome to colour: 0 bits take the text colour, 1 bits the background.
   COLORREF oldText = SetTextColor(hdc, RGB(0, 0, 0));
   COLORREF oldBack = SetBkColor(hdc, RGB(255, 255, 255));
-  BitBlt(hdc, xDest, yDest, w, h, shape.dc, xSrc, ySrc, SRCAND);  // clear the mark's pixels
+  BitBlt(hdc, xDest, yDest, w, h, shape->dc, xSrc, ySrc, SRCAND);  // clear the mark's pixels
   SetTextColor(hdc, color);
   SetBkColor(hdc, RGB(0, 0, 0));
-  BitBlt(hdc, xDest, yDest, w, h, shape.dc, xSrc, ySrc, SRCPAINT);  // and paint them
+  BitBlt(hdc, xDest, yDest, w, h, shape->dc, xSrc, ySrc, SRCPAINT);  // and paint them
   SetTextColor(hdc, oldText);
   SetBkColor(hdc, oldBack);
+}
+
+void DrawCheckMark(HDC hdc, Point at, bool grayed, bool selected, bool bullet) {
+  const SchemeExtraColors& extra = State().extras.colors;
+  PaintShape(hdc, bullet ? kShapeBullet : kShapeCheck, at,
+             Resolve(grayed ? extra.grayTextColor : selected ? extra.checkSelColor : extra.checkColor));
 }
 
 void DrawSeparatorItem(HDC hdc, const Rect& item) {
@@ -653,11 +665,10 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
   // The platform's DrawTextA moves the current position when it underlines.
   gdi::CurrentPositionGuard keepPosition(hdc);
   SetBkMode(hdc, TRANSPARENT);
-  switch (plan.textColor) {
-    case TextColor::Gray: SetTextColor(hdc, Resolve(s.extras.colors.grayTextColor)); break;
-    case TextColor::Selected: SetTextColor(hdc, Resolve(s.colors.textSelColor)); break;
-    case TextColor::Normal: SetTextColor(hdc, Resolve(s.colors.textColor)); break;
-  }
+  const COLORREF textColor = Resolve(plan.textColor == TextColor::Gray       ? s.extras.colors.grayTextColor
+                                     : plan.textColor == TextColor::Selected ? s.colors.textSelColor
+                                                                             : s.colors.textColor);
+  SetTextColor(hdc, textColor);
 
   Paint(hdc, plan.ops, plan.opCount, plan.line);
 
@@ -681,6 +692,18 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
       break;
     case Glyph::None:
       break;
+  }
+
+  // A scheme with colours of its own for what the platform used to paint
+  // draws the submenu arrow too, in the text's colour: the platform's, drawn
+  // after us in the DC's colours, would be black on white in a dark menu.
+  // Clipping its place away keeps the platform from drawing over ours; the
+  // item is the only one drawn in that place.
+  if (record.fSubmenu && s.drawsArrow) {
+    const Metrics m = CurrentMetrics();
+    PaintShape(hdc, kShapeArrow, SubmenuArrowAt(item, s.look.cxMenuCheck, s.look.cyMenuCheck, m.dpi), textColor);
+    const RECT arrow = ToRECT(SubmenuArrowArea(item, m.dpi));
+    ExcludeClipRect(hdc, arrow.left, arrow.top, arrow.right, arrow.bottom);
   }
 }
 

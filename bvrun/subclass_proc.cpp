@@ -18,7 +18,7 @@ namespace bvrun {
 
 namespace {
 
-constexpr UINT kReadMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_BITMAP | MIIM_STRING;
+constexpr UINT kReadMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_BITMAP | MIIM_STRING | MIIM_SUBMENU;
 constexpr UINT kWriteMask = MIIM_FTYPE | MIIM_DATA;
 
 // The platform's own menu bitmaps (HBMMENU_CALLBACK to HBMMENU_POPUP_MINIMIZE)
@@ -145,6 +145,7 @@ PopupItemRecord* NewRecord(HMENU menu, UINT position, const MENUITEMINFOW& mii) 
   record->appData = mii.dwItemData;
   record->fSeparator = (mii.fType & MFT_SEPARATOR) != 0;
   record->fRadioCheck = (mii.fType & MFT_RADIOCHECK) != 0;
+  record->fSubmenu = mii.hSubMenu != nullptr;
   record->width = -1;
   if (length && !record->fSeparator) {
     MENUITEMINFOW text{};

@@ -1418,6 +1418,50 @@ TEST_F(Bvrun, ExtensionColoursForSeparatorsCheckMarksAndGrayedText) {
   }
 }
 
+// The platform draws a submenu's arrow after the item, in the DC's colours:
+// black on white in a dark menu. A scheme with the extension block draws the
+// arrow itself and keeps the platform out of its place; one without leaves
+// the place free as it always did.
+TEST_F(Bvrun, SubmenuArrowOfASchemeWithTheBlock) {
+  Canvas canvas(260, 30);
+  const RECT arrow{234, 4, 250, 26};
+  struct Case {
+    const char* scheme;
+    UINT state;
+    COLORREF ink, ground;
+    bool own;
+  } cases[] = {
+      {"DARK", 0, T_D_TEXT, T_D_MENU, true},
+      {"DARK", ODS_SELECTED, T_D_TEXTSEL, T_D_MENUSEL, true},
+      {"DARK", ODS_GRAYED, T_GRAY, T_D_MENU, true},
+      {"S1", 0, T_TEXT, T_MENU, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(Load(c.scheme), 0);
+    Open(menu_);
+    canvas.Clear();
+    DrawAt(canvas, menu_, kPosSub, c.state);
+    const int area = (arrow.right - arrow.left) * (arrow.bottom - arrow.top);
+    const int ink = canvas.Count(arrow, c.ink), ground = canvas.Count(arrow, c.ground);
+    if (c.own) {
+      EXPECT_GT(ink, 5) << c.scheme << " state " << c.state;
+      EXPECT_EQ(ink + ground, area) << c.scheme << ": nothing but the arrow on the item's colour";
+      // What the platform would paint there now lands nowhere.
+      HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+      FillRect(canvas.dc(), &arrow, white);
+      DeleteObject(white);
+      EXPECT_EQ(canvas.Count(arrow, RGB(255, 255, 255)), 0) << c.scheme;
+    } else {
+      EXPECT_EQ(ground, area) << "the place stays free for the platform's arrow";
+      HRGN clip = CreateRectRgn(0, 0, 0, 0);
+      EXPECT_EQ(GetClipRgn(canvas.dc(), clip), 0) << "and the DC is not clipped";
+      DeleteObject(clip);
+    }
+    SelectClipRgn(canvas.dc(), nullptr);
+    EndLoop();
+  }
+}
+
 COLORREF BrushColor(HBRUSH brush) {
   LOGBRUSH info{};
   if (!brush || GetObjectA(brush, sizeof(info), &info) != sizeof(info)) return CLR_INVALID;
@@ -1622,7 +1666,7 @@ struct DarkRun {
   HMENU menu;
   int ticks;
   bool captured;
-  RECT items[4];
+  RECT items[5];
   RECT window;
   std::vector<std::uint32_t> pixels;
   int width, height;
@@ -1643,7 +1687,7 @@ struct DarkRun {
 void CALLBACK DarkTimer(HWND, UINT, UINT_PTR, DWORD) {
   ++g_dark.ticks;
   if (g_dark.ticks == 3 && !g_dark.captured) {
-    for (int i = 0; i < 4; ++i) GetMenuItemRect(nullptr, g_dark.menu, i, &g_dark.items[i]);
+    for (int i = 0; i < 5; ++i) GetMenuItemRect(nullptr, g_dark.menu, i, &g_dark.items[i]);
     HWND popup = FindWindowA("#32768", nullptr);
     if (popup) GetWindowRect(popup, &g_dark.window);
     g_dark.width = GetSystemMetrics(SM_CXSCREEN);
@@ -1681,6 +1725,9 @@ TEST_F(Bvrun, RealPopupOfADarkSchemeHasNoLightLines) {
   Insert(menu, MFT_SEPARATOR, 0, nullptr);
   Insert(menu, MFT_STRING, T_CMD_PLAIN, "Plain, checked");
   Insert(menu, MFT_STRING, T_CMD_RADIO, "Grayed");
+  HMENU more = CreatePopupMenu();
+  Insert(more, MFT_STRING, 301, "Inside");
+  Insert(menu, MFT_STRING, 0, "More", more);
   CheckMenuItem(menu, T_CMD_PLAIN, MF_BYCOMMAND | MF_CHECKED);
   EnableMenuItem(menu, T_CMD_RADIO, MF_BYCOMMAND | MF_GRAYED);
 
@@ -1691,11 +1738,12 @@ TEST_F(Bvrun, RealPopupOfADarkSchemeHasNoLightLines) {
   struct Case {
     const char* scheme;
     const char* shot;
-    COLORREF menu, sep, sep2, ink, gray, margin;
+    COLORREF menu, sep, sep2, ink, gray, margin, text;
+    bool own;  // draws the submenu arrow
   } cases[] = {
-      {"DARK", "bvrun_popup_dark.bmp", T_D_MENU, T_SEP, T_SEP2, T_CHECK, T_GRAY, T_POPUPBACK},
+      {"DARK", "bvrun_popup_dark.bmp", T_D_MENU, T_SEP, T_SEP2, T_CHECK, T_GRAY, T_POPUPBACK, T_D_TEXT, true},
       {"S1", "bvrun_popup_light.bmp", T_MENU, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT),
-       GetSysColor(COLOR_MENUTEXT), GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_MENU)},
+       GetSysColor(COLOR_MENUTEXT), GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_MENU), T_TEXT, false},
   };
   for (const Case& c : cases) {
     ASSERT_NE(Load(c.scheme), 0);
@@ -1706,6 +1754,7 @@ TEST_F(Bvrun, RealPopupOfADarkSchemeHasNoLightLines) {
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, 60, 40, 0, hwnd_, nullptr);
     KillTimer(nullptr, timer);
     ASSERT_TRUE(g_dark.captured) << c.scheme;
+    EXPECT_EQ(GetMenuItemCount(menu), 5);
 
     const RECT& sep = g_dark.items[1];
     const int mid = (sep.left + sep.right) / 2;
@@ -1720,6 +1769,17 @@ TEST_F(Bvrun, RealPopupOfADarkSchemeHasNoLightLines) {
     const RECT& grayed = g_dark.items[3];
     EXPECT_GT(g_dark.Count(RECT{grayed.left + 28, grayed.top, grayed.right - 16, grayed.bottom}, c.gray), 10)
         << c.scheme << ": the grayed text";
+
+    if (c.own) {
+      // The submenu's arrow: ours, in the text colour, and nothing of the
+      // platform's white box around it.
+      const RECT& sub = g_dark.items[4];
+      const RECT place{sub.right - 16, sub.top, sub.right, sub.bottom};
+      EXPECT_GT(g_dark.Count(place, c.text), 5) << c.scheme << ": the arrow";
+      EXPECT_EQ(g_dark.Count(place, c.text) + g_dark.Count(place, c.menu),
+                (place.right - place.left) * (place.bottom - place.top))
+          << c.scheme << ": only the arrow on the menu's colour";
+    }
 
     // The margins: every pixel of the popup window that no item covers,
     // inside its one-pixel border. The border is the platform's: Wine draws

@@ -71,9 +71,34 @@ void SaveScreen(HDC dc, HBITMAP shot, int width, int height, const std::string& 
   }
 }
 
+// The system's apps light (1) or dark (0), in this run's own registry, and
+// the message every top-level window gets when the user switches.
+constexpr char kPersonalize[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+
+void SetAppsTheme(DWORD light) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, kPersonalize, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS) {
+    Fail("the theme setting", 0);
+    return;
+  }
+  RegSetValueExA(key, "AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&light), sizeof(light));
+  RegCloseKey(key);
+  SendMessageA(g_test.hwnd, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("ImmersiveColorSet"));
+}
+
+void ForgetAppsTheme() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kPersonalize, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+  RegDeleteValueA(key, "AppsUseLightTheme");
+  RegCloseKey(key);
+}
+
+enum class Look { kBlue, kWeave, kBlueDark };
+
 // Captures the screen, checks the open popup (its first item highlighted)
 // and saves the picture.
-void CheckOpenPopup(int popupIndex, const char* suffix) {
+void CheckOpenPopup(int popupIndex, Look look, const char* suffix) {
   HMENU popup = GetSubMenu(GetMenu(g_test.hwnd), popupIndex);
   RECT first{}, second{};
   if (!GetMenuItemRect(nullptr, popup, 0, &first) || !GetMenuItemRect(nullptr, popup, 1, &second)) {
@@ -96,7 +121,25 @@ void CheckOpenPopup(int popupIndex, const char* suffix) {
     if (std::atoi(wanted) != dpi) Fail("the DPI asked for", static_cast<COLORREF>(dpi));
   }
   if (first.bottom - first.top != MulDiv(22, dpi, 96)) Fail("the item height", first.bottom - first.top);
-  if (popupIndex == 0) {
+  if (look == Look::kBlueDark) {
+    // BlueDark, drawn instead of Blue while the system's apps are dark:
+    // the same style and fill, and no light line, mark or margin left.
+    Expect("BlueDark: image column", GetPixel(dc, first.left + line, first.top + line), RGB(70, 110, 160), 6);
+    Expect("BlueDark: image column frame", GetPixel(dc, first.left, midY), RGB(90, 150, 220));
+    Expect("BlueDark: selection frame", GetPixel(dc, first.right - 1, midY), RGB(90, 150, 220));
+    Expect("BlueDark: plain item end", GetPixel(dc, second.right - 2, second.top + 2), RGB(36, 38, 42), 12);
+    // The popup's margin, just above the first item.
+    Expect("BlueDark: popup margin", GetPixel(dc, (first.left + first.right) / 2, first.top - 1), RGB(40, 42, 47));
+    // File's fourth item is a separator: its two lines, scaled with the DPI.
+    RECT separator{};
+    if (GetMenuItemRect(nullptr, popup, 3, &separator)) {
+      const int x = (separator.left + separator.right) / 2, y = separator.top + MulDiv(2, dpi, 96);
+      Expect("BlueDark: separator line", GetPixel(dc, x, y), RGB(70, 74, 80));
+      Expect("BlueDark: second separator line", GetPixel(dc, x, y + line), RGB(52, 55, 60));
+    } else {
+      Fail("the separator's rectangle", 0);
+    }
+  } else if (look == Look::kBlue) {
     // Blue: style 3, horizontal gradients. "New" has an image, so its column
     // gets its own framed selection.
     Expect("Blue: image column", GetPixel(dc, first.left + line, first.top + line), RGB(240, 208, 128), 6);
@@ -141,16 +184,32 @@ void CheckRestored(int popupIndex) {
 void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
   switch (++g_test.tick) {
     case 1: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'f'); break;  // Alt+F
-    case 4: CheckOpenPopup(0, "_blue.bmp"); EndMenu(); break;
+    case 4: CheckOpenPopup(0, Look::kBlue, "_blue.bmp"); EndMenu(); break;
     case 5:
       CheckRestored(0);  // File, with its Recent Files submenu
       SendMessageA(g_test.hwnd, WM_COMMAND, IDM_SCHEME_WEAVE, 0);
       break;
     case 6: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'v'); break;  // Alt+V
-    case 9: CheckOpenPopup(2, "_weave.bmp"); EndMenu(); break;
+    case 9: CheckOpenPopup(2, Look::kWeave, "_weave.bmp"); EndMenu(); break;
     case 10:
       CheckRestored(2);
       if (!CurrentScheme()) Fail("a scheme is loaded", 0);
+      // Blue again, and the system's apps turn dark: the demo's code does
+      // nothing for it, Bvrun finds "BlueDark" beside "Blue".
+      SendMessageA(g_test.hwnd, WM_COMMAND, IDM_SCHEME_BLUE, 0);
+      SetAppsTheme(0);
+      break;
+    case 11: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'f'); break;
+    case 14: CheckOpenPopup(0, Look::kBlueDark, "_dark.bmp"); EndMenu(); break;
+    case 15:
+      CheckRestored(0);
+      SetAppsTheme(1);  // and light again
+      break;
+    case 16: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'f'); break;
+    case 19: CheckOpenPopup(0, Look::kBlue, "_light.bmp"); EndMenu(); break;
+    case 20:
+      CheckRestored(0);
+      ForgetAppsTheme();
       g_test.done = true;
       DestroyWindow(g_test.hwnd);
       break;
