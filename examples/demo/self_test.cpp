@@ -162,6 +162,46 @@ void CheckOpenPopup(int popupIndex, Look look, const char* suffix) {
   ReleaseDC(nullptr, screen);
 }
 
+// The dark Edit popup: the grayed Undo, the check mark of Word Wrap and the
+// bullet of Align Left in BlueDark's colours, its separators dark too.
+void CheckDarkEdit(const char* suffix) {
+  HMENU popup = GetSubMenu(GetMenu(g_test.hwnd), 1);
+  RECT undo{}, separator{}, wrap{}, left{};
+  if (!GetMenuItemRect(nullptr, popup, 0, &undo) || !GetMenuItemRect(nullptr, popup, 1, &separator) ||
+      !GetMenuItemRect(nullptr, popup, 6, &wrap) || !GetMenuItemRect(nullptr, popup, 8, &left)) {
+    Fail("Edit's item rectangles", 0);
+    return;
+  }
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP shot = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(dc, shot);
+  BitBlt(dc, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  const int dpi = ScreenDpi(), column = MulDiv(22, dpi, 96), textLeft = MulDiv(28, dpi, 96);
+  auto count = [dc](const RECT& area, COLORREF color) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) n += GetPixel(dc, x, y) == color;
+    return n;
+  };
+  const COLORREF light = RGB(230, 232, 236);
+  if (count(RECT{undo.left + textLeft, undo.top, undo.right, undo.bottom}, RGB(120, 124, 130)) < 5)
+    Fail("BlueDark: Undo's grayed text", GetPixel(dc, undo.left + textLeft + 2, (undo.top + undo.bottom) / 2));
+  if (count(RECT{wrap.left, wrap.top, wrap.left + column, wrap.bottom}, light) < 5)
+    Fail("BlueDark: Word Wrap's check mark", 0);
+  if (count(RECT{left.left, left.top, left.left + column, left.bottom}, light) < 3)
+    Fail("BlueDark: Align Left's bullet", 0);
+  Expect("BlueDark: Edit's separator", GetPixel(dc, (separator.left + separator.right) / 2,
+                                                 separator.top + MulDiv(2, dpi, 96)),
+         RGB(70, 74, 80));
+  SelectObject(dc, old);
+  SaveScreen(dc, shot, width, height, g_test.prefix + suffix);
+  DeleteObject(shot);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
 // After the menu loop every item of the popup has its own type and text
 // again; only separators, which have no command to find them by, stay
 // owner-drawn.
@@ -203,11 +243,16 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
     case 14: CheckOpenPopup(0, Look::kBlueDark, "_dark.bmp"); EndMenu(); break;
     case 15:
       CheckRestored(0);
+      PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'e');
+      break;
+    case 18: CheckDarkEdit("_dark_edit.bmp"); EndMenu(); break;
+    case 19:
+      CheckRestored(1);
       SetAppsTheme(1);  // and light again
       break;
-    case 16: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'f'); break;
-    case 19: CheckOpenPopup(0, Look::kBlue, "_light.bmp"); EndMenu(); break;
-    case 20:
+    case 20: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'f'); break;
+    case 23: CheckOpenPopup(0, Look::kBlue, "_light.bmp"); EndMenu(); break;
+    case 24:
       CheckRestored(0);
       ForgetAppsTheme();
       g_test.done = true;
