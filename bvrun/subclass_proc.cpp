@@ -296,8 +296,9 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       break;
     }
     case WM_EXITMENULOOP:
-      if (s.recordCount) RestorePopups();
-      ReleaseLook();
+      // Also without records: a popup reopened in the loop may have left
+      // none, but the brush and the styled windows are the loop's.
+      RestorePopups();
       if (s.themeSwitchPending) FollowTheme();
       break;
     case WM_SETTINGCHANGE:
