@@ -19,6 +19,7 @@
 #include "rcscript/script_load.h"
 #include "scheme/looks.h"
 #include "scheme/project_file.h"
+#include "scheme/project_paths.h"
 #include "scheme/scheme_file.h"
 
 namespace {
@@ -156,7 +157,7 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   // the project then writes both blocks into the output script.
   if (look) {
     ApplyLook(state.current, *look);
-    if (const FileWriteResult written = WriteSchemeData(schemeFile, state.current); !written.ok) {
+    if (const FileWriteResult written = WriteSchemeData(schemeFile, state.current, folder); !written.ok) {
       Fail(err, "new", written.path + ": " + written.message + " (" + written.reason + ")");
       return kExitError;
     }
@@ -164,14 +165,16 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   if (darkLook) {
     Scheme dark;
     SetDefaultScheme(dark);
-    dark.bitmapPath = strip;
+    // Stored as the first scheme stores it, relative to the project folder
+    // when the strip lies inside it.
+    dark.bitmapPath = StoredPathForProject(folder, strip);
     ApplyLook(dark, *darkLook);
     std::string reason;
     FileWriteResult written;
     if (!WriteFileSafely(darkFile, "", &reason)) {
       written = FileWriteResult{false, kDefaultSchemeErrorText, darkFile, reason};
     } else {
-      written = WriteSchemeData(darkFile, dark);
+      written = WriteSchemeData(darkFile, dark, folder);
     }
     if (written.ok && !ini::WriteString(projectFile, "Schemes", "2", darkName + ".bvs", &reason)) {
       written = FileWriteResult{false, kProjectWriteErrorText, projectFile, reason};

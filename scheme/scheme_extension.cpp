@@ -1,3 +1,6 @@
+// Reading the extension block: used by Bvrun.dll too, which compiles this
+// file without the C++ run-time, so nothing here may use the standard
+// containers (writing the block lives with the record's serialising).
 #include "scheme/scheme_extension.h"
 
 #include "base/little_endian.h"
@@ -43,29 +46,3 @@ ExtensionRead ReadSchemeExtension(const std::uint8_t* data, std::size_t size, Sc
   out = read;
   return ExtensionRead::kOk;
 }
-
-// Bvrun.dll compiles the reader alone: it carries none of the C++ run-time's
-// containers.
-#ifndef BRISVEL_SCHEME_NO_CONTAINERS
-std::vector<std::uint8_t> SerializeSchemeExtension(const SchemeExtras& extras) {
-  std::vector<std::uint8_t> out;
-  auto record = [&out](std::uint32_t tag, const std::uint32_t* values, std::size_t count) {
-    const std::size_t start = out.size();
-    out.resize(start + kExtensionRecordHead + 4 * count);
-    WriteLe32(&out[start], tag);
-    WriteLe32(&out[start + 4], static_cast<std::uint32_t>(4 * count));
-    for (std::size_t i = 0; i < count; ++i) WriteLe32(&out[start + kExtensionRecordHead + 4 * i], values[i]);
-  };
-  bool colorsDefault = true;
-  for (int i = 0; i < kExtraColorCount; ++i) {
-    if (ExtraColorAt(extras.colors, i) != ExtraColorAt(kDefaultSchemeExtras.colors, i)) colorsDefault = false;
-  }
-  if (!colorsDefault) {
-    std::uint32_t values[kExtraColorCount];
-    for (int i = 0; i < kExtraColorCount; ++i) values[i] = ExtraColorAt(extras.colors, i);
-    record(kExtensionColorsTag, values, kExtraColorCount);
-  }
-  if (extras.popupFlags != 0) record(kExtensionFlagsTag, &extras.popupFlags, 1);
-  return out;
-}
-#endif  // BRISVEL_SCHEME_NO_CONTAINERS

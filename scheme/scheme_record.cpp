@@ -109,6 +109,28 @@ std::vector<std::uint8_t> SerializeScheme(const Scheme& scheme) {
   return SerializeScheme(scheme.header, scheme.colors, scheme.items);
 }
 
+std::vector<std::uint8_t> SerializeSchemeExtension(const SchemeExtras& extras) {
+  std::vector<std::uint8_t> out;
+  auto record = [&out](std::uint32_t tag, const std::uint32_t* values, std::size_t count) {
+    const std::size_t start = out.size();
+    out.resize(start + kExtensionRecordHead + 4 * count);
+    WriteLe32(&out[start], tag);
+    WriteLe32(&out[start + 4], static_cast<std::uint32_t>(4 * count));
+    for (std::size_t i = 0; i < count; ++i) WriteLe32(&out[start + kExtensionRecordHead + 4 * i], values[i]);
+  };
+  bool colorsDefault = true;
+  for (int i = 0; i < kExtraColorCount; ++i) {
+    if (ExtraColorAt(extras.colors, i) != ExtraColorAt(kDefaultSchemeExtras.colors, i)) colorsDefault = false;
+  }
+  if (!colorsDefault) {
+    std::uint32_t values[kExtraColorCount];
+    for (int i = 0; i < kExtraColorCount; ++i) values[i] = ExtraColorAt(extras.colors, i);
+    record(kExtensionColorsTag, values, kExtraColorCount);
+  }
+  if (extras.popupFlags != 0) record(kExtensionFlagsTag, &extras.popupFlags, 1);
+  return out;
+}
+
 std::vector<std::uint8_t> SerializeSchemeResource(const Scheme& scheme) {
   std::vector<std::uint8_t> out = SerializeScheme(scheme);
   const std::vector<std::uint8_t> extension = SerializeSchemeExtension(scheme.extras);

@@ -22,7 +22,13 @@
  * found and the window subclassed; 0 when the resource is missing or
  * malformed (nothing is subclassed then).
  *
- * Link with libBvrun.dll.a (mingw) or an import library made from bvrun.def.
+ * The same header serves 32-bit and 64-bit programs: the handles and the
+ * result (LONG_PTR, a window procedure) are pointer-sized, 8 bytes in a 64-bit
+ * program; fSystemMenu is a 32-bit BOOL on both.
+ *
+ * Link with libBvrun.dll.a (mingw) or Bvrun.lib (Visual Studio): those in
+ * the release's lib folder for 32-bit programs, those in its x64 folder for
+ * 64-bit ones.
  */
 #ifndef BVRUN_H
 #define BVRUN_H

@@ -79,7 +79,7 @@ HWND MakeWindow(DWORD style = WS_OVERLAPPEDWINDOW) {
                        GetModuleHandleA(nullptr), nullptr);
 }
 
-WNDPROC ProcOf(HWND hwnd) { return reinterpret_cast<WNDPROC>(GetWindowLongA(hwnd, GWL_WNDPROC)); }
+WNDPROC ProcOf(HWND hwnd) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC)); }
 
 COLORREF StripColor(int n) { return RGB(30 * n, 220 - 30 * n, 100 + 10 * n); }
 COLORREF DisabledColor(int n) { return RGB(90 + 10 * n, 90 + 10 * n, 60); }

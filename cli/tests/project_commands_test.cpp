@@ -90,6 +90,62 @@ TEST(CliNew, CreatesTheProjectItsSchemeAndItsOutput) {
   EXPECT_EQ(ReadBytes(p.rc), expected);
 }
 
+TEST(CliNew, LooksAndTheDarkPartner) {
+  TempFolder dir;
+  WriteBytes(dir.File("strip.bmp"), TinyBmp(32, 16));
+  const CommandArgs args = {"new", "Blue", "--folder", dir.Path().string(), "--script", kScript, "--strip",
+                            dir.File("strip.bmp"), "--look", "high-contrast", "--dark-look", "Dark"};
+  const CliResult r = Cli(args);
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_NE(r.out.find(dir.File("BlueDark.bvs")), std::string::npos) << r.out;
+  const std::string bvp = dir.File("Blue.bvp");
+  EXPECT_EQ(ini::ReadString(bvp, "Schemes", "1", ""), "Blue.bvs");
+  EXPECT_EQ(ini::ReadString(bvp, "Schemes", "2", ""), "BlueDark.bvs");
+
+  Project project;
+  std::string error;
+  ASSERT_TRUE(ReadProjectFile(bvp, project, &error)) << error;
+  const struct {
+    const char* file;
+    const char* look;
+  } expected[] = {{"Blue.bvs", "HighContrast"}, {"BlueDark.bvs", "Dark"}};
+  for (const auto& e : expected) {
+    SchemeState state;
+    ASSERT_TRUE(ReadSchemeFile(project, state, SchemeTarget::kScratch, e.file, nullptr).ok()) << e.file;
+    const Look& look = *FindLook(e.look);
+    EXPECT_EQ(state.scratch.header.shapeSelection, look.header.shapeSelection) << e.file;
+    EXPECT_EQ(SerializeScheme(state.scratch.header, state.scratch.colors, {}),
+              SerializeScheme(look.header, look.colors, {}))
+        << e.file;
+    EXPECT_EQ(state.scratch.extras, look.extras) << e.file;
+  }
+  // The partner stores the strip as the first scheme does: inside the folder, by name.
+  EXPECT_EQ(ini::ReadString(dir.File("BlueDark.bvs"), "Data", "Bitmaps", ""), "strip.bmp");
+  EXPECT_EQ(ini::ReadString(dir.File("Blue.bvs"), "Data", "Bitmaps", ""), "strip.bmp");
+  // The output script holds both blocks, the partner named NAME + "Dark".
+  const std::string rc = ReadBytes(dir.File("BlueBV.rc"));
+  EXPECT_EQ(rc.find("Blue BVSCHEME {\r\n"), 0u);
+  EXPECT_NE(rc.find("}\r\nBlueDark BVSCHEME {\r\n"), std::string::npos);
+  EXPECT_NE(rc.find("/*    Extension section    */ ", rc.find("BlueDark")), std::string::npos);
+
+  // A partner file of that name is not replaced without --force.
+  ASSERT_TRUE(ini::WriteString(dir.File("BlueDark.bvs"), "Data", "Note", "mine"));
+  std::filesystem::remove(dir.File("Blue.bvp"));
+  std::filesystem::remove(dir.File("Blue.bvs"));
+  const CliResult refused = Cli(args);
+  EXPECT_EQ(refused.code, kExitError);
+  EXPECT_NE(refused.err.find(dir.File("BlueDark.bvs") + ": exists already"), std::string::npos) << refused.err;
+  EXPECT_EQ(ini::ReadString(dir.File("BlueDark.bvs"), "Data", "Note", ""), "mine");
+
+  // An unknown look creates nothing.
+  TempFolder empty;
+  const CliResult unknown = Cli({"new", "X", "--folder", empty.Path().string(), "--script", kScript, "--strip",
+                                 dir.File("strip.bmp"), "--dark-look", "Midnight"});
+  EXPECT_EQ(unknown.code, kExitError);
+  EXPECT_NE(unknown.err.find("--dark-look Midnight: no such look"), std::string::npos) << unknown.err;
+  EXPECT_EQ(empty.EntryCount(), 0u);
+}
+
 // A project whose script and strip lie in its folder is moved (copied elsewhere, the original
 // deleted) and still reads with its menu texts and its strip; so does one of the old form, whose
 // paths are absolute and now missing, from the files of those names in its folder.
@@ -153,60 +209,6 @@ TEST(CliNew, AMovedProjectFolderKeepsItsScriptAndStrip) {
   EXPECT_EQ(built.code, kExitOk) << built.err;
   EXPECT_NE(built.err.find(goneStrip + " was not found; using " + (moved / "strip.bmp").string()), std::string::npos)
       << built.err;
-}
-
-TEST(CliNew, LooksAndTheDarkPartner) {
-  TempFolder dir;
-  WriteBytes(dir.File("strip.bmp"), TinyBmp(32, 16));
-  const CommandArgs args = {"new", "Blue", "--folder", dir.Path().string(), "--script", kScript, "--strip",
-                            dir.File("strip.bmp"), "--look", "high-contrast", "--dark-look", "Dark"};
-  const CliResult r = Cli(args);
-  ASSERT_EQ(r.code, kExitOk) << r.err;
-  EXPECT_NE(r.out.find(dir.File("BlueDark.bvs")), std::string::npos) << r.out;
-  const std::string bvp = dir.File("Blue.bvp");
-  EXPECT_EQ(ini::ReadString(bvp, "Schemes", "1", ""), "Blue.bvs");
-  EXPECT_EQ(ini::ReadString(bvp, "Schemes", "2", ""), "BlueDark.bvs");
-
-  Project project;
-  std::string error;
-  ASSERT_TRUE(ReadProjectFile(bvp, project, &error)) << error;
-  const struct {
-    const char* file;
-    const char* look;
-  } expected[] = {{"Blue.bvs", "HighContrast"}, {"BlueDark.bvs", "Dark"}};
-  for (const auto& e : expected) {
-    SchemeState state;
-    ASSERT_TRUE(ReadSchemeFile(project, state, SchemeTarget::kScratch, e.file, nullptr).ok()) << e.file;
-    const Look& look = *FindLook(e.look);
-    EXPECT_EQ(state.scratch.header.shapeSelection, look.header.shapeSelection) << e.file;
-    EXPECT_EQ(SerializeScheme(state.scratch.header, state.scratch.colors, {}),
-              SerializeScheme(look.header, look.colors, {}))
-        << e.file;
-    EXPECT_EQ(state.scratch.extras, look.extras) << e.file;
-  }
-  EXPECT_EQ(ini::ReadString(dir.File("BlueDark.bvs"), "Data", "Bitmaps", ""), dir.File("strip.bmp"));
-  // The output script holds both blocks, the partner named NAME + "Dark".
-  const std::string rc = ReadBytes(dir.File("BlueBV.rc"));
-  EXPECT_EQ(rc.find("Blue BVSCHEME {\r\n"), 0u);
-  EXPECT_NE(rc.find("}\r\nBlueDark BVSCHEME {\r\n"), std::string::npos);
-  EXPECT_NE(rc.find("/*    Extension section    */ ", rc.find("BlueDark")), std::string::npos);
-
-  // A partner file of that name is not replaced without --force.
-  ASSERT_TRUE(ini::WriteString(dir.File("BlueDark.bvs"), "Data", "Note", "mine"));
-  std::filesystem::remove(dir.File("Blue.bvp"));
-  std::filesystem::remove(dir.File("Blue.bvs"));
-  const CliResult refused = Cli(args);
-  EXPECT_EQ(refused.code, kExitError);
-  EXPECT_NE(refused.err.find(dir.File("BlueDark.bvs") + ": exists already"), std::string::npos) << refused.err;
-  EXPECT_EQ(ini::ReadString(dir.File("BlueDark.bvs"), "Data", "Note", ""), "mine");
-
-  // An unknown look creates nothing.
-  TempFolder empty;
-  const CliResult unknown = Cli({"new", "X", "--folder", empty.Path().string(), "--script", kScript, "--strip",
-                                 dir.File("strip.bmp"), "--dark-look", "Midnight"});
-  EXPECT_EQ(unknown.code, kExitError);
-  EXPECT_NE(unknown.err.find("--dark-look Midnight: no such look"), std::string::npos) << unknown.err;
-  EXPECT_EQ(empty.EntryCount(), 0u);
 }
 
 TEST(CliNew, RefusesScriptsWithoutMenusAndExistingProjects) {
