@@ -9,6 +9,7 @@
 #include "editor/core/scheme_list.h"
 #include "editor/document/document.h"
 #include "editor/document/file_writes.h"
+#include "editor/document/output_place.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"
 #include "editor/frame/command_states.h"
@@ -64,6 +65,6 @@ void ShowAddedScheme() {
   DeleteAllTreeNodesQuietly(tree);
   const HTREEITEM added = FillSchemeTree(tree, d.project.schemes);
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added));
-  ReportedWrite(WriteOutputScript(d.project.outputPath, d.outputText));
+  ReportedWrite(WriteDocumentOutput());
   UpdateRemoveSchemeState();
 }

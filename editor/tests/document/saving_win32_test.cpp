@@ -104,5 +104,49 @@ TEST_F(Saving, FailedSaveKeepsTheEditsForTheNextSave) {
   }
 }
 
+// A project file whose [Output] Resource names a file the project reads: the
+// input script, the strip, a pattern bitmap, the project file or a scheme
+// file, in any case of letters. The project is refused with a message that
+// names the file before anything is written.
+TEST_F(Saving, OutputScriptNamingAFileTheProjectReadsIsRefused) {
+  struct Case {
+    const char* resource;
+    const char* file;  // the file it names, in the project folder
+    const char* role;
+  };
+  const Case cases[] = {
+      {"app.rc", "app.rc", "the input script"},
+      {"STRIP.bmp", "strip.bmp", "the bitmap strip of A.bvs"},
+      {"..\\elsewhere\\weave.bmp", "weave.bmp", "a pattern bitmap of B.bvs"},
+      {"p.BVP", "P.bvp", "the project file"},
+      {"B.bvs", "B.bvs", "the scheme file B.bvs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.resource);
+    TempDir dir;
+    WriteSchemeFileText(dir.File("A.bvs"), dir.File("strip.bmp"));
+    WriteSchemeFileText(dir.File("B.bvs"), "strip.bmp");
+    WriteText(dir.File("weave.bmp"), TestStrip(1));
+    ini::WriteString(dir.File("B.bvs"), "Data", "Pattern_n", "weave.bmp");
+    const ProjectFolder p = MakeProjectFolder(dir.Dir(), "1=A.bvs\r\n2=B.bvs\r\n");
+    ini::WriteString(p.projectFile, "Output", "Resource", c.resource);
+    const std::string named = dir.File(c.file);
+    const std::string before = ReadText(named);
+
+    ui.AnswerMessage(IDOK);
+    OpenProject(p.projectFile);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, "Program Error");
+    EXPECT_EQ(ui.messages[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(ui.messages[0].owner, frame());
+    EXPECT_NE(ui.messages[0].text.find("\n" + named + "\n"), std::string::npos) << ui.messages[0].text;
+    EXPECT_NE(ui.messages[0].text.find(c.role), std::string::npos) << ui.messages[0].text;
+    EXPECT_EQ(Document().project.projectPath, "") << "the project stays closed";
+
+    EXPECT_EQ(ReadText(named), before);
+    ui.messages.clear();
+  }
+}
+
 }  // namespace
 }  // namespace editor_test
