@@ -56,17 +56,16 @@ std::optional<ProjectReadFile> OutputScriptClash(const Project& project, const S
   return FileTheOutputWouldReplace(FullPathIn(folder, project.outputPath), reads);
 }
 
-FileWriteResult CheckOutputPlace() {
-  const DocumentState& d = Document();
-  if (const std::optional<ProjectReadFile> clash = OutputScriptClash(d.project, &d.scheme.current)) {
+FileWriteResult CheckOutputPlace(const Project& project, const Scheme* current) {
+  if (const std::optional<ProjectReadFile> clash = OutputScriptClash(project, current)) {
     return FileWriteResult{false, kOutputOverReadFileText, clash->fullPath, OutputOverReadFileReason(*clash)};
   }
   return FileWriteResult{};
 }
 
 FileWriteResult WriteDocumentOutput() {
-  const FileWriteResult place = CheckOutputPlace();
-  if (!place.ok) return place;
   const DocumentState& d = Document();
+  const FileWriteResult place = CheckOutputPlace(d.project, &d.scheme.current);
+  if (!place.ok) return place;
   return WriteOutputScript(d.project.outputPath, d.outputText);
 }

@@ -16,9 +16,9 @@
 // the current scheme when given, from memory as well).
 std::optional<ProjectReadFile> OutputScriptClash(const Project& project, const Scheme* current);
 
-// A failed write naming the file when the open document's output script
-// would replace a file the project reads; success otherwise.
-FileWriteResult CheckOutputPlace();
+// A failed write naming the file when the project's output script would
+// replace a file the project reads; success otherwise.
+FileWriteResult CheckOutputPlace(const Project& project, const Scheme* current);
 // The open document's output text written to its output script, unless that
 // would replace a file the project reads.
 FileWriteResult WriteDocumentOutput();

@@ -26,7 +26,7 @@ bool SaveProject() {
   }
   if (!CurrentSchemeFileWritable()) return false;
   // Nothing is written when the output script would replace a file the project reads.
-  if (!ReportedWrite(CheckOutputPlace())) return false;
+  if (!ReportedWrite(CheckOutputPlace(d.project, &scheme))) return false;
   const FileWriteResult schemeWritten = WriteSchemeFile(d.project, d.scheme, d.outputText);
   ShowOutputText();
   if (!schemeWritten.ok) {

@@ -36,6 +36,14 @@ void ReapplyCurrentScheme() {
 
 bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, std::string bitmap) {
   DocumentState& d = Document();
+  // A scheme whose file or strip is the output script would have the next
+  // save overwrite it: refused before anything changes.
+  Project added = d.project;
+  added.schemes.push_back(SchemeListEntry{0, schemePath});
+  added.currentSchemePath = schemePath;
+  Scheme incoming;
+  if (mode == SchemeDialogMode::kNew) incoming.bitmapPath = bitmap;
+  if (!ReportedWrite(CheckOutputPlace(added, &incoming))) return false;
   if (!GoesOn(AskToSaveProject())) return false;
   if (mode == SchemeDialogMode::kNew && !ReportedWrite(CreateEmptySchemeFile(schemePath))) return false;
 
