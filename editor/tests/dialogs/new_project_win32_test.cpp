@@ -244,12 +244,7 @@ TEST_F(NewProject, OutputScriptIsAskedAboutAndNeverTheChosenScript) {
 // script written.
 TEST_F(NewProject, RelativeFolderScriptAndStrip) {
   TempDir base;
-  char before[MAX_PATH] = "";
-  GetCurrentDirectoryA(MAX_PATH, before);
-  struct Restore {
-    const char* folder;
-    ~Restore() { SetCurrentDirectoryA(folder); }  // before the folders go
-  } restore{before};
+  const CurrentFolderKept kept;
   ASSERT_TRUE(CreateDirectoryA(base.File("Projects").c_str(), nullptr));
   ASSERT_TRUE(CreateDirectoryA(base.File("Projects\\Demo").c_str(), nullptr));
   WriteText(base.File("app.rc"), kTestScript);
