@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
-.PHONY: all setup native native-asan win32 fuzz fuzz-build fuzz-regress test test-native test-win32 run bench dist clean
+.PHONY: all setup native native-asan win32 win64 fuzz fuzz-build fuzz-regress test test-native test-win32 test-win64 run bench dist clean
 
 all: native win32
 
@@ -17,7 +17,13 @@ native-asan: setup
 	@cmake --preset native-asan >/dev/null
 	@cmake --build --preset native-asan -j $(JOBS)
 
-win32: setup
+# The libraries and demos for 64-bit applications. The 32-bit tree's release
+# zip and end-to-end test take their x64 files from it, so it is built first.
+win64: setup
+	@cmake --preset win64 >/dev/null
+	@cmake --build --preset win64 -j $(JOBS)
+
+win32: setup win64
 	@cmake --preset win32 >/dev/null
 	@cmake --build --preset win32 -j $(JOBS)
 
@@ -44,26 +50,32 @@ test-native: native native-asan
 test-win32: win32
 	ctest --preset win32 $(CTEST_ARGS)
 
-# Native tests first (fast, sanitized), then everything under Wine; CTest's summary comes last.
-test: native native-asan win32 fuzz-regress
+test-win64: win64
+	ctest --preset win64 $(CTEST_ARGS)
+
+# Native tests first (fast, sanitized), then everything under Wine, 32-bit and
+# 64-bit; CTest's summary comes last.
+test: native native-asan win64 win32 fuzz-regress
 	ctest --preset native $(CTEST_ARGS)
 	ctest --preset native-asan $(CTEST_ARGS)
 	ctest --preset win32 $(CTEST_ARGS)
+	ctest --preset win64 $(CTEST_ARGS)
 
 # The editor on the demo project: in Wine's virtual desktop when there is a
 # display, otherwise on a private one, where it leaves a screenshot.
 run: win32
 	tools/run-editor
 
-bench: setup win32
+bench: setup win64 win32
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	tools/bench
 
-# The release zip (programs, libraries, help file, demo, README, LICENSE).
+# The release zip (programs, libraries for 32-bit and 64-bit applications,
+# help file, demo, README, LICENSE).
 dist: win32
 	@cmake --build --preset win32 --target dist
-	@ls build/win32/Brisvel-*-win32.zip
+	@ls build/win32/Brisvel-*-win.zip
 
 clean:
 	rm -rf build

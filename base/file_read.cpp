@@ -6,9 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-#ifndef _WIN32
 #include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -122,4 +120,20 @@ FileReadStatus ReadWholeFile(const std::string& path, std::uint64_t maxBytes, st
     return FileReadStatus::kReadError;
   }
   return FileReadStatus::kOk;
+}
+
+bool IsExistingFile(const std::string& path) {
+  if (path.empty()) return false;
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode);
+#ifndef _WIN32
+  if (path.find('\\') != std::string::npos) {
+    std::string slashed = path;
+    for (char& c : slashed) {
+      if (c == '\\') c = '/';
+    }
+    if (stat(slashed.c_str(), &info) == 0) return S_ISREG(info.st_mode);
+  }
+#endif
+  return false;
 }

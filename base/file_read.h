@@ -23,3 +23,7 @@ constexpr std::uint64_t kMaxScriptFileBytes = 512ull * 1024 * 1024;
 // Replaces *contents with the file's bytes. On any failure *contents is empty.
 // A path may use "\" or "/" between folders on every platform.
 FileReadStatus ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string* contents);
+
+// Whether path names an existing file (not a folder). Either slash may separate folders, as for
+// ReadWholeFile.
+bool IsExistingFile(const std::string& path);

@@ -1,5 +1,6 @@
 #include "base/ini_profile.h"
 
+#include <array>
 #include <cstring>
 
 #include "base/file_read.h"
@@ -63,23 +64,35 @@ std::string Cut(std::string_view s, std::size_t bufferSize) {
   return std::string(s.substr(0, bufferSize - 1));
 }
 
-// Decodes a struct value into bytes; nullopt when it is malformed.
-std::optional<std::vector<unsigned char>> DecodeStruct(std::string_view v) {
+// The value of a character already known to be a hexadecimal digit:
+// '0'-'9' are 0x30-0x39, 'A'-'F' 0x41-0x46, 'a'-'f' 0x61-0x66.
+inline unsigned DigitOf(unsigned char c) { return (c & 0xFu) + 9u * (c >> 6); }
+
+inline bool IsHexDigit(unsigned char c) {
+  return static_cast<unsigned char>(c - '0') < 10 || static_cast<unsigned char>((c | 0x20) - 'a') < 6;
+}
+
+// The size of the block a struct value holds, and its bytes into dest (when
+// dest is given and the value is well formed); nullopt when it is malformed.
+// A scheme's item table is thousands of digits long: it is checked and
+// decoded in place, with no copy of the text or of the bytes, in loops
+// without branches that the compiler can widen.
+std::optional<std::size_t> DecodeStruct(std::string_view v, unsigned char* dest) {
   if (v.size() < 2 || v.size() % 2 != 0) return std::nullopt;
-  std::vector<unsigned char> bytes;
-  bytes.reserve(v.size() / 2);
-  for (std::size_t i = 0; i < v.size(); i += 2) {
-    const int hi = HexDigitValue(v[i]);
-    const int lo = HexDigitValue(v[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    bytes.push_back(static_cast<unsigned char>(hi * 16 + lo));
-  }
-  const unsigned char check = bytes.back();
-  bytes.pop_back();
+  const std::size_t size = v.size() / 2 - 1;
+  const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+  std::size_t digits = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) digits += IsHexDigit(p[i]) ? 1 : 0;
+  if (digits != v.size()) return std::nullopt;
   unsigned sum = 0;
-  for (unsigned char b : bytes) sum += b;
-  if (static_cast<unsigned char>(sum) != check) return std::nullopt;
-  return bytes;
+  for (std::size_t i = 0; i < size; ++i) sum += DigitOf(p[2 * i]) * 16 + DigitOf(p[2 * i + 1]);
+  if (static_cast<unsigned char>(sum) != static_cast<unsigned char>(DigitOf(p[2 * size]) * 16 + DigitOf(p[2 * size + 1])))
+    return std::nullopt;
+  if (dest != nullptr) {
+    for (std::size_t i = 0; i < size; ++i)
+      dest[i] = static_cast<unsigned char>(DigitOf(p[2 * i]) * 16 + DigitOf(p[2 * i + 1]));
+  }
+  return size;
 }
 
 }  // namespace
@@ -127,15 +140,27 @@ std::string IniDocument::Out(std::string_view text) const {
 
 void IniDocument::Parse(std::string_view text) {
   lines_.clear();
+  // A line ends at a carriage return, a line feed, or the pair. The next of
+  // each is looked for only once the scan has passed the last one found, so
+  // a file with only one kind of line end is still read in one pass.
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  auto next = [&](char c, std::size_t from) {
+    const void* at = from < size ? std::memchr(data + from, c, size - from) : nullptr;
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - data) : npos;
+  };
+  std::size_t nextCr = next('\r', 0), nextLf = next('\n', 0);
   std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t stop = text.find_first_of("\r\n", pos);
+  while (pos < size) {
+    if (nextCr != npos && nextCr < pos) nextCr = next('\r', pos);
+    if (nextLf != npos && nextLf < pos) nextLf = next('\n', pos);
+    const std::size_t stop = nextCr < nextLf ? nextCr : nextLf;
     if (stop == npos) {
       lines_.push_back({std::string(text.substr(pos)), ""});
       break;
     }
     std::size_t next = stop + 1;
-    if (text[stop] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    if (text[stop] == '\r' && next < size && text[next] == '\n') ++next;
     lines_.push_back({std::string(text.substr(pos, stop - pos)), std::string(text.substr(stop, next - stop))});
     pos = next;
   }
@@ -198,13 +223,18 @@ std::optional<std::string> IniDocument::RawValue(std::string_view section, std::
 
 // As RawValue, with names and value in the lines' own text.
 std::optional<std::string> IniDocument::StoredValue(std::string_view section, std::string_view key) const {
+  const std::optional<std::string_view> value = StoredView(section, key);
+  if (!value) return std::nullopt;
+  return std::string(*value);
+}
+
+// The same, without a copy; valid until the document changes.
+std::optional<std::string_view> IniDocument::StoredView(std::string_view section, std::string_view key) const {
   const std::size_t header = FindSection(section);
   if (header == npos) return std::nullopt;
   const std::size_t line = FindKey(header, key);
   if (line == npos) return std::nullopt;
-  const KeyLine kl = SplitKeyLine(lines_[line].text);
-  if (!kl.value) return std::nullopt;
-  return std::string(*kl.value);
+  return SplitKeyLine(lines_[line].text).value;
 }
 
 std::string IniDocument::ReadString(std::string_view section, std::string_view key,
@@ -233,22 +263,20 @@ std::uint32_t IniDocument::ReadInt(std::string_view section, std::string_view ke
   return negative ? 0u - value : value;
 }
 
+// A struct value is hexadecimal digits only, which every encoding stores
+// alike: it is decoded from the line's own text. A value with any other
+// character is malformed in either form.
 bool IniDocument::ReadStruct(std::string_view section, std::string_view key, void* dest,
                              std::size_t size) const {
-  const auto raw = RawValue(section, key);
+  const auto raw = StoredView(In(section), In(key));
   if (!raw || raw->size() != 2 * size + 2) return false;
-  const auto bytes = DecodeStruct(*raw);
-  if (!bytes || bytes->size() != size) return false;
-  if (size > 0) std::memcpy(dest, bytes->data(), size);
-  return true;
+  return DecodeStruct(*raw, static_cast<unsigned char*>(dest)).has_value();
 }
 
 std::optional<std::size_t> IniDocument::StructSize(std::string_view section, std::string_view key) const {
-  const auto raw = RawValue(section, key);
+  const auto raw = StoredView(In(section), In(key));
   if (!raw) return std::nullopt;
-  const auto bytes = DecodeStruct(*raw);
-  if (!bytes) return std::nullopt;
-  return bytes->size();
+  return DecodeStruct(*raw, nullptr);
 }
 
 std::vector<IniSectionLine> IniDocument::ReadSection(std::string_view section) const {

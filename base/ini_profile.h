@@ -111,6 +111,7 @@ class IniDocument {
   std::string In(std::string_view text) const;
   std::string Out(std::string_view text) const;
   std::optional<std::string> StoredValue(std::string_view section, std::string_view key) const;
+  std::optional<std::string_view> StoredView(std::string_view section, std::string_view key) const;
 
   std::vector<Line> lines_;
   IniEncoding encoding_ = IniEncoding::kAnsi;

@@ -3,16 +3,18 @@
 #include <windows.h>
 
 #include <cstring>
-#include <string>
 
 #include "base/win32/platform_version.h"
 
 #define BVRUN_API
 #include "bvrun/include/bvrun.h"
 #include "bvrun/library_state.h"
-#include "bvrun/menu_layout.h"
+#include "menulook/image_scale.h"
+#include "menulook/menu_layout.h"
 
 namespace bvrun {
+
+using menulook::kImageSize;
 
 namespace {
 
@@ -70,6 +72,8 @@ void ReleaseScheme() {
   s.header = SchemeHeader{};
   s.colors = SchemeColors{};
   FreePatterns(s);
+  ReleaseLook();
+  s.stripCount = 0;
   if (s.hwnd) {
     // With someone's procedure in front of ours the window keeps ours, which
     // from now on only passes messages on: the library must stay loaded.
@@ -84,9 +88,12 @@ void ReleaseScheme() {
 
 using namespace bvrun;
 
-extern "C" LONG_PTR WINAPI BVRInitValues(HWND hwnd, HINSTANCE hInstance, HBITMAP hbmImages,
-                                         HBITMAP hbmDisabled, LPCSTR lpszScheme,
-                                         BOOL fSystemMenu) noexcept {
+namespace {
+
+// Both entry points: the scheme copied, the strips kept (not copied), the
+// window subclassed.
+LONG_PTR Init(HWND hwnd, HINSTANCE hInstance, const StripSet* strips, int stripCount, LPCSTR lpszScheme,
+              BOOL fSystemMenu) {
   LibraryState& s = State();
   ReleaseScheme();
   if (!hwnd || !IsWindow(hwnd)) return 0;
@@ -94,8 +101,8 @@ extern "C" LONG_PTR WINAPI BVRInitValues(HWND hwnd, HINSTANCE hInstance, HBITMAP
   if (!data) return 0;
 
   s.hInstance = hInstance;
-  s.hbmImages = hbmImages;
-  s.hbmDisabled = hbmDisabled;
+  s.stripCount = stripCount;
+  for (int i = 0; i < stripCount; ++i) s.strips[i] = strips[i];
   s.fSystemMenu = fSystemMenu;
   std::memcpy(&s.header, data, sizeof(s.header));
   std::memcpy(&s.colors, data + sizeof(s.header), sizeof(s.colors));
@@ -108,8 +115,6 @@ extern "C" LONG_PTR WINAPI BVRInitValues(HWND hwnd, HINSTANCE hInstance, HBITMAP
     }
     std::memcpy(s.items, data + kResourceHeaderSize, bytes);
   }
-  s.cxMenuCheck = GetSystemMetrics(SM_CXMENUCHECK);
-  s.cyMenuCheck = GetSystemMetrics(SM_CYMENUCHECK);
   if (s.header.fillType == kFillPattern) LoadPatterns(s, hInstance, lpszScheme);
 
   // A window we are still in the chain of is served from the same place;
@@ -130,6 +135,37 @@ extern "C" LONG_PTR WINAPI BVRInitValues(HWND hwnd, HINSTANCE hInstance, HBITMAP
   s.hwnd = hwnd;
   s.pfnOldProc = link->previous();
   return reinterpret_cast<LONG_PTR>(s.pfnOldProc);
+}
+
+// The side of a strip's images: its height. Null or no bitmap: 0, which
+// serves no image.
+int SideOf(HBITMAP strip) {
+  BITMAP info{};
+  if (!strip || !GetObjectA(strip, sizeof(info), &info)) return 0;
+  return info.bmHeight > 0 && info.bmHeight <= menulook::kMaxImageSide ? info.bmHeight : 0;
+}
+
+}  // namespace
+
+extern "C" LONG_PTR WINAPI BVRInitValues(HWND hwnd, HINSTANCE hInstance, HBITMAP hbmImages,
+                                         HBITMAP hbmDisabled, LPCSTR lpszScheme,
+                                         BOOL fSystemMenu) noexcept {
+  // One strip of 16 x 16 images, whatever its height.
+  const StripSet strip{hbmImages, hbmDisabled, kImageSize};
+  return Init(hwnd, hInstance, &strip, 1, lpszScheme, fSystemMenu);
+}
+
+extern "C" LONG_PTR WINAPI BVRInitValuesEx(HWND hwnd, HINSTANCE hInstance, const BVRSTRIP* pStrips, UINT cStrips,
+                                           LPCSTR lpszScheme, BOOL fSystemMenu) noexcept {
+  if (cStrips > static_cast<UINT>(kMaxStrips) || (cStrips && !pStrips)) {
+    ReleaseScheme();  // as every call does first: the previous window gets its procedure back
+    return 0;
+  }
+  StripSet strips[kMaxStrips] = {};
+  for (UINT i = 0; i < cStrips; ++i) {
+    strips[i] = StripSet{pStrips[i].hbmImages, pStrips[i].hbmDisabled, SideOf(pStrips[i].hbmImages)};
+  }
+  return Init(hwnd, hInstance, strips, static_cast<int>(cStrips), lpszScheme, fSystemMenu);
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) noexcept {
@@ -153,6 +189,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) noexcep
       s.items = nullptr;
       if (s.patternN) DeleteObject(s.patternN);
       if (s.patternS) DeleteObject(s.patternS);
+      ReleaseLook();
       break;
     default:
       break;

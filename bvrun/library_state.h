@@ -3,10 +3,12 @@
 #pragma once
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <cstddef>
 
 #include "base/win32/window_subclass.h"
+#include "menulook/menu_layout.h"
 #include "scheme/scheme_record.h"
 
 namespace bvrun {
@@ -17,28 +19,87 @@ namespace bvrun {
 // item data is the record's address: the platform passes that data with every
 // measuring and drawing request, so an item is told apart from another with
 // the same command, and from the application's own owner-drawn items.
+//
+// An owner-drawn item has no text a screen reader could read, unless its
+// item data points to an MSAAMENUINFO: so the record starts with one, and it
+// points to the record's own copy of the text.
 struct PopupItemRecord {
+  MSAAMENUINFO msaa;
   HMENU hMenu;
   UINT position;       // where the item was; it is found again by its data
   UINT wID;
   ULONG_PTR appData;   // the application's own item data
   BOOL fSeparator;
   BOOL fRadioCheck;
-  int textWidth;       // measured once when the popup is prepared; -1 unknown
+  int width;           // the width asked for, measured when the popup is prepared; -1 unknown
   int textLength;      // in UTF-16 units, the terminating zero not counted
   wchar_t text[1];     // textLength + 1 units, allocated with the record
 };
+static_assert(offsetof(PopupItemRecord, msaa) == 0, "a screen reader finds the MSAAMENUINFO at the item data");
 
 // A window Bvrun has subclassed. Only one is served at a time; the others
 // (windows someone subclassed after us, so that we could not leave) pass
 // every message on until they are destroyed or we are current again.
 constexpr int kMaxWindows = 16;
 
+// The strips an application gave: images of `side` pixels square, side by
+// side. BVRInitValues gives one of 16-pixel images whatever its height.
+constexpr int kMaxStrips = 8;
+struct StripSet {
+  HBITMAP images;
+  HBITMAP disabled;  // or null
+  int side;
+};
+
+// What one menu loop draws with, made when its first popup opens and again
+// when a popup opens at another DPI (the window was moved to another
+// monitor): the sizes, the check mark, the font, and every image already at
+// its size in one 32-bit premultiplied bitmap, selected into one DC, from
+// which each image is blended with one AlphaBlend. The top row holds the
+// normal images, the second (when there is one) those of disabled items.
+// A gradient painted once and copied for every item that has the same one:
+// under some platforms a gradient is computed pixel by pixel each time, and
+// most items of a popup share theirs.
+struct GradientCache {
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ previousBitmap;
+  int width, height;
+  COLORREF first, second;
+  ULONG mode;
+};
+constexpr int kGradientCaches = 8;
+
+// The platform's check mark or bullet, black on white, at the popup's size.
+struct CheckShape {
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ previousBitmap;
+};  // a popup has a handful: normal, selected, column, separator
+
+struct PopupLook {
+  bool ready;
+  GradientCache gradients[kGradientCaches];
+  int nextGradient;
+  int screenBits;    // the screen's bits per pixel
+  menulook::Metrics metrics;
+  int cxMenuCheck;
+  int cyMenuCheck;
+  HFONT font;        // the menu font at this DPI; null at 96 DPI, where the DC's own is drawn with
+  LOGFONTW fontFace; // what `font` is
+  CheckShape marks[2];  // check mark, bullet; made when first drawn
+  HDC imageDC;       // null when there are no images
+  HBITMAP imageBitmap;
+  HGDIOBJ previousBitmap;
+  int imageCount;    // images per row
+  bool disabledRow;  // else disabled items are drawn from the normal row
+};
+
 struct LibraryState {
   HWND hwnd;           // the window served; 0 while none is
   HINSTANCE hInstance;
-  HBITMAP hbmImages;
-  HBITMAP hbmDisabled;
+  StripSet strips[kMaxStrips];
+  int stripCount;
   BOOL fSystemMenu;
   WNDPROC pfnOldProc;  // the served window's previous procedure
   SchemeHeader header;
@@ -53,6 +114,7 @@ struct LibraryState {
   // they belong to the library.
   HBITMAP patternN;
   HBITMAP patternS;
+  PopupLook look;
   win32::WindowSubclass windows[kMaxWindows];
   bool pinned;  // the module stays loaded: our procedure is in a chain we cannot leave
 };
@@ -70,6 +132,12 @@ void MeasureMenuItem(MEASUREITEMSTRUCT* mis, const PopupItemRecord& record);
 // Measures the record texts from `first` on with one DC.
 void MeasureRecords(std::size_t first);
 void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record);
+// The DPI the window is shown at: GetDpiForWindow where the platform has it,
+// else the screen's.
+int WindowDpi(HWND hwnd);
+// Makes the look for the window's DPI now, unless it is made for it already.
+void PrepareLook(HWND hwnd);
+void ReleaseLook();
 // The link of a window subclassed by us, or null.
 win32::WindowSubclass* FindWindowLink(HWND hwnd);
 // Our procedure stays in someone else's chain: never unload.

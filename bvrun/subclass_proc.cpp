@@ -115,7 +115,7 @@ PopupItemRecord* NewRecord(HMENU menu, UINT position, const MENUITEMINFOW& mii) 
   record->appData = mii.dwItemData;
   record->fSeparator = (mii.fType & MFT_SEPARATOR) != 0;
   record->fRadioCheck = (mii.fType & MFT_RADIOCHECK) != 0;
-  record->textWidth = -1;
+  record->width = -1;
   if (length && !record->fSeparator) {
     MENUITEMINFOW text{};
     text.cbSize = sizeof(text);
@@ -126,6 +126,9 @@ PopupItemRecord* NewRecord(HMENU menu, UINT position, const MENUITEMINFOW& mii) 
     if (record->textLength > static_cast<int>(length)) record->textLength = static_cast<int>(length);
   }
   record->text[record->textLength] = L'\0';
+  record->msaa.dwMSAASignature = static_cast<DWORD>(MSAA_MENU_SIG);
+  record->msaa.cchWText = static_cast<DWORD>(record->textLength);
+  record->msaa.pszWText = record->text;
   return record;
 }
 
@@ -145,6 +148,7 @@ void PreparePopup(HMENU menu) {
   if (count <= 0) return;
   const std::size_t first = s.recordCount;
   if (!GrowRecords(s, first + static_cast<std::size_t>(count))) return;
+  PrepareLook(s.hwnd);
 
   for (int i = 0; i < count; ++i) {
     const UINT position = static_cast<UINT>(i);
@@ -175,6 +179,7 @@ void RestorePopups() {
   LibraryState& s = State();
   for (std::size_t i = 0; i < s.recordCount; ++i) RestoreItem(*s.records[i]);
   FreeRecords();
+  ReleaseLook();  // the next loop is made for the DPI it opens at
 }
 
 void FreeRecords() {
@@ -244,6 +249,7 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_EXITMENULOOP:
       if (s.recordCount) RestorePopups();
+      ReleaseLook();
       break;
     case WM_MEASUREITEM: {
       auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);

@@ -94,6 +94,7 @@ int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& er
     SchemeState one;
     one.loadPattern = LoadBmpFile;
     const SchemeReadReport report = ReadSchemeFile(project, one, SchemeTarget::kCurrent, entry.path, nullptr);
+    if (report.relocatedStrip) cli_support::Warn(err, "build", report.path + ": " + RelocatedFileText(*report.relocatedStrip));
     if (one.current.items.empty()) continue;
     const std::string stripPath = ResolveSchemePath(project.projectFolder, one.current.bitmapPath);
     const cli_support::StripInfo strip = cli_support::ReadStrip(stripPath);

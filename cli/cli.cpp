@@ -15,6 +15,8 @@ const CliCommand kCommands[] = {
     {"build", "build PROJECT.bvp", "regenerate a project's output script", RunBuildCommand},
     {"show", "show PROJECT.bvp | SCHEME.bvs", "print the schemes of a project", RunShowCommand},
     {"set", "set SCHEME.bvs OPTION...", "change a scheme's style, fill, colours, items, bitmaps", RunSetCommand},
+    {"strip", "strip --size N --out STRIP.bmp IMAGE|FOLDER...", "build a strip with alpha from PNG and ICO images",
+     RunStripCommand},
 };
 
 constexpr const char* kVersion = BRISVEL_VERSION_STRING;
@@ -40,7 +42,8 @@ void PrintHelp(std::ostream& out) {
       << "  brisvel-cli new Demo --folder C:\\Work --script C:\\Src\\app.rc --strip C:\\Art\\strip.bmp" << nl
       << "  brisvel-cli build C:\\Work\\Demo.bvp" << nl
       << "  brisvel-cli show C:\\Work\\Demo.bvp" << nl
-      << "  brisvel-cli set C:\\Work\\Demo.bvs --style 3 --item 40001=1,1,2,2" << nl;
+      << "  brisvel-cli set C:\\Work\\Demo.bvs --style 3 --item 40001=1,1,2,2" << nl
+      << "  brisvel-cli strip --size 24 --out C:\\Art\\menu24.bmp C:\\Art\\icons24" << nl;
   out << nl << "Options:" << nl
       << "  -h, --help     show this help" << nl
       << "  --version      show the version" << nl << nl

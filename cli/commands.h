@@ -34,6 +34,7 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
 int RunBuildCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int RunShowCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 int RunSetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
+int RunStripCommand(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
 // The whole program: argument 0 is the command name.
 int RunCli(const CommandArgs& args, std::ostream& out, std::ostream& err);

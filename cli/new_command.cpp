@@ -10,6 +10,7 @@
 #include "base/file_read.h"
 #include "cli/project_args.h"
 #include "cli/scheme_values.h"
+#include "scheme/file_messages.h"
 #include "scheme/output_script.h"
 #include "rcscript/script_load.h"
 #include "scheme/project_file.h"
@@ -25,9 +26,10 @@ const char kNewUsage[] =
     "the default style and colours and the bitmap strip STRIP.bmp) and\n"
     "DIR/NAMEBV.rc (the output script, one BVSCHEME resource named NAME).\n"
     "The script must hold at least one MENUITEM, and the strip must be a bitmap\n"
-    "that loads; the number of 16 x 16 images it holds is shown, and a width\n"
-    "that is no multiple of 16 is warned about. The script and strip paths are\n"
-    "stored as full paths.\n"
+    "that loads; the number of 16 x 16 images it holds is shown, and a height\n"
+    "other than 16 or a width that is no multiple of 16 is warned about. A script or strip inside DIR\n"
+    "(or a folder below it) is stored relative to DIR, so that the project\n"
+    "folder can be moved as a whole; one elsewhere is stored as a full path.\n"
     "\n"
     "  --folder DIR     the folder for the project's files (must exist)\n"
     "  --script APP.rc  the resource script whose menus get images\n"
@@ -99,9 +101,8 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
     Fail(err, "new", strip + ": " + (Exists(strip) ? "no bitmap that can be loaded" : "no such file"));
     return kExitError;
   }
-  if (stripInfo.width % 16 != 0) {
-    cli_support::Warn(err, "new", strip + ": " + std::to_string(stripInfo.width) +
-                                      " pixels wide, no multiple of 16: the last image is cut");
+  for (const std::string& warning : CheckStrip(strip, stripInfo.width, stripInfo.height).warnings) {
+    cli_support::Warn(err, "new", warning);
   }
 
   const std::string projectFile = folder + name + ".bvp";

@@ -5,6 +5,7 @@
 #include "base/hex_digit.h"
 #include "base/numbers.h"
 #include "base/system_colors.h"
+#include "scheme/file_messages.h"
 #include "scheme/scheme_file.h"
 
 namespace cli_support {
@@ -185,28 +186,10 @@ std::vector<std::string> ImagesBeyondStrip(const std::vector<SchemeItem>& items,
 }
 
 std::optional<std::string> StructValueProblem(const IniDocument& doc, const char* key, std::size_t expectedBytes) {
+  const std::optional<std::string> problem = ::StructValueProblem(doc, key, expectedBytes);
+  if (!problem) return std::nullopt;
   const std::string name = std::string("\"") + key + "\"";
-  const std::optional<std::string> raw = doc.RawValue("Data", key);
-  if (!raw) return name + " is missing";
-  const std::string& v = *raw;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (HexDigitValue(v[i]) < 0) return name + " is damaged: character " + std::to_string(i + 1) + " is no hexadecimal digit";
-  }
-  if (v.size() % 2 != 0) return name + " is damaged: an odd number of digits (" + std::to_string(v.size()) + ")";
-  const std::size_t bytes = v.size() / 2;
-  if (bytes != expectedBytes + 1) {
-    return name + " is damaged: it holds " + std::to_string(bytes == 0 ? 0 : bytes - 1) + " bytes and a check byte, " +
-           std::to_string(expectedBytes) + " belong there";
-  }
-  unsigned sum = 0;
-  for (std::size_t i = 0; i + 2 < v.size(); i += 2) sum += static_cast<unsigned>(HexDigitValue(v[i]) * 16 + HexDigitValue(v[i + 1]));
-  const unsigned check = static_cast<unsigned>(HexDigitValue(v[v.size() - 2]) * 16 + HexDigitValue(v[v.size() - 1]));
-  if ((sum & 0xFFu) != check) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, " is damaged: its check byte is %02X, the bytes add up to %02X", check, sum & 0xFFu);
-    return name + buf;
-  }
-  return std::nullopt;
+  return name + (*problem == "is missing" ? " is missing" : " is damaged: " + *problem);
 }
 
 }  // namespace cli_support

@@ -156,7 +156,8 @@ int RunSetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
       if (!strip.loaded) {
         problems.push_back("--strip " + value + ": no bitmap that can be loaded");
       } else {
-        scheme.bitmapPath = cli_support::FullPath(value);
+        // Inside the project folder the strip is stored relative to it, so the folder can move.
+        scheme.bitmapPath = StoredPathForProject(project.projectFolder, cli_support::FullPath(value));
         stripGiven = true;
         if (strip.width % 16 != 0)
           cli_support::Warn(err, "set", value + ": " + std::to_string(strip.width) +
@@ -185,7 +186,7 @@ int RunSetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   scheme.header.itemCount = static_cast<std::uint32_t>(scheme.items.size());
 
   // Image numbers beyond the strip are allowed (the strip may grow later) but told.
-  const std::string stripPath = ResolveSchemePath(project.projectFolder, scheme.bitmapPath);
+  const std::string stripPath = ResolveProjectPath(project.projectFolder, scheme.bitmapPath);
   const cli_support::StripInfo strip = cli_support::ReadStrip(stripPath);
   if (strip.loaded) {
     for (const std::string& w : cli_support::ImagesBeyondStrip(scheme.items, strip.images))
@@ -195,7 +196,7 @@ int RunSetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
                                       ": the bitmap strip cannot be loaded");
   }
 
-  if (const FileWriteResult written = WriteSchemeData(report.path, scheme); !written.ok) {
+  if (const FileWriteResult written = WriteSchemeData(report.path, scheme, project.projectFolder); !written.ok) {
     Fail(err, "set", written.path + ": " + written.message + " (" + written.reason + ")");
     return kExitError;
   }

@@ -165,6 +165,7 @@ int RunShowCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
       Fail(err, "show", error);
       return kExitError;
     }
+    if (project.relocatedInput) cli_support::Warn(err, "show", RelocatedFileText(*project.relocatedInput));
   }
 
   int code = kExitOk;
@@ -192,6 +193,7 @@ int RunShowCommand(const CommandArgs& args, std::ostream& out, std::ostream& err
     const SchemeReadReport report = ReadSchemeFile(project, state, SchemeTarget::kCurrent, entry.path, nullptr);
     out << nl << "Scheme " << entry.number << ": " << SchemeNameFromPath(report.path) << "  (" << report.path << ")"
         << nl;
+    if (report.relocatedStrip) cli_support::Warn(err, "show", report.path + ": " + RelocatedFileText(*report.relocatedStrip));
     for (const std::string& problem : report.problems) {
       Fail(err, "show", report.path + ": " + problem);
       code = kExitError;

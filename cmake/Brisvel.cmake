@@ -1,14 +1,28 @@
 # Build settings and helpers shared by every module.
 #
-#   BRISVEL_WIN32          ON when cross-compiling the Windows deliverables
-#   brisvel_add_test(NAME SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...])
+#   BRISVEL_WIN32          ON when cross-compiling Windows programs (either preset)
+#   BRISVEL_WIN64          ON for the 64-bit build (win64 preset): only the three
+#                          libraries, their tests and the demos
+#   brisvel_add_test(NAME [X64] SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...])
 #                          one GoogleTest executable = one CTest entry; under the
-#                          win32 preset CTest runs it through tools/wine-run.
+#                          win32 and win64 presets CTest runs it through
+#                          tools/wine-run. The 64-bit build runs only the tests
+#                          marked X64 (the libraries' Win32 tests): portable code
+#                          is tested natively and in the 32-bit build, once.
+#   brisvel_library_exports(TARGET DEF file.def DLL Name.dll)
+#                          plain export names from the .def file on both
+#                          architectures, and the import libraries libName.dll.a
+#                          (mingw) and Name.lib (Visual Studio)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(BRISVEL_WIN32 ON)
 else()
   set(BRISVEL_WIN32 OFF)
+endif()
+if(BRISVEL_WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(BRISVEL_WIN64 ON)
+else()
+  set(BRISVEL_WIN64 OFF)
 endif()
 
 option(BRISVEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -38,7 +52,9 @@ if(BRISVEL_FUZZ)
 endif()
 
 set(BRISVEL_WINE_RUN ${CMAKE_SOURCE_DIR}/tools/wine-run)
-set(BRISVEL_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+# One 64-bit (WoW64) prefix runs both architectures' programs; the presets
+# give both build trees the same one (build/wineprefix).
+set(BRISVEL_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "The Wine prefix the tests run in")
 
 if(BRISVEL_WIN32)
   enable_language(RC)
@@ -64,9 +80,16 @@ else()
 endif()
 
 function(brisvel_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "X64" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
+  endif()
+  if(BRISVEL_WIN64 AND NOT T_X64)
+    # Defined, so that a module's settings for it still apply, but neither
+    # built nor run: the 32-bit build runs it.
+    add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+    return()
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
@@ -115,4 +138,45 @@ function(brisvel_add_version_resource target)
   target_sources(${target} PRIVATE ${rc})
   target_link_libraries(${target} PRIVATE brisvel_version)
   set_target_properties(${target} PROPERTIES BRISVEL_FILE_DESCRIPTION "${V_DESCRIPTION}")
+endfunction()
+
+# Exports by plain name on both architectures. The .def file names the 32-bit
+# exports as a __stdcall caller refers to them (BVRInitValues@24), and with
+# --kill-at the DLL exports them as BVRInitValues. x64 has one calling
+# convention and no decoration, so the 64-bit build links with a copy of the
+# .def without the "@n" (written to the build tree, FILE.def there).
+# The mingw import library (libName.dll.a) comes from dlltool: the linker's own
+# would carry the killed names, while 32-bit callers compiled with the header
+# look for _BVRInitValues@24. The Visual Studio one (Name.lib, in the archive
+# folder) comes from llvm-dlltool in the short import format that lib.exe
+# writes, whose "undecorate" name type maps _BVRInitValues@24 to the plain
+# export.
+function(brisvel_library_exports target)
+  cmake_parse_arguments(E "" "DEF;DLL" "" ${ARGN})
+  if(NOT BRISVEL_WIN32)
+    return()
+  endif()
+  get_filename_component(def_name ${E_DEF} NAME)
+  if(BRISVEL_WIN64)
+    file(READ ${E_DEF} text)
+    string(REGEX REPLACE "([A-Za-z_][A-Za-z0-9_]*)@[0-9]+" "\\1" text "${text}")
+    set(def ${CMAKE_CURRENT_BINARY_DIR}/${def_name})
+    file(CONFIGURE OUTPUT ${def} CONTENT "${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${E_DEF})
+    set(machine i386:x86-64)
+  else()
+    set(def ${E_DEF})
+    set(machine i386)
+  endif()
+  find_program(BRISVEL_DLLTOOL NAMES ${BRISVEL_MINGW_PREFIX}-dlltool REQUIRED)
+  find_program(BRISVEL_LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-14 REQUIRED)
+  string(REGEX REPLACE "\\.dll$" "" base ${E_DLL})
+  target_sources(${target} PRIVATE ${def})
+  target_link_options(${target} PRIVATE -Wl,--kill-at)
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${base} IMPORT_PREFIX "lib" IMPORT_SUFFIX ".dll.a"
+    BRISVEL_DEF_FILE ${def} BRISVEL_MSVC_LIB ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/${base}.lib)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${BRISVEL_DLLTOOL} -k -d ${def} -D ${E_DLL} -l $<TARGET_LINKER_FILE:${target}>
+    COMMAND ${BRISVEL_LLVM_DLLTOOL} -m ${machine} -k -d ${def} -D ${E_DLL} -l ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/${base}.lib
+    VERBATIM)
 endfunction()

@@ -1,5 +1,6 @@
 # Builds the release zip: cmake -DSTAGE=dir -DZIP=file.zip -DTOP=folder-in-zip
-#   -DMANIFEST=file [-DSTRIP=strip-program] -P make_zip.cmake
+#   -DMANIFEST=file [-DSTRIP=strip-program] [-DSTRIP64=strip-program] -P make_zip.cmake
+# STRIP64 strips the 64-bit programs, those under x64/.
 # MANIFEST has one "source|destination" line per file (destination relative to TOP).
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE}/${TOP})
@@ -15,8 +16,12 @@ foreach(line ${lines})
   file(MAKE_DIRECTORY "${folder}")
   configure_file("${source}" "${STAGE}/${TOP}/${destination}" COPYONLY)
   # Programs and DLLs ship without their debugging information.
-  if(STRIP AND destination MATCHES "\\.(exe|dll)$")
-    execute_process(COMMAND ${STRIP} --strip-unneeded "${STAGE}/${TOP}/${destination}" RESULT_VARIABLE rc)
+  set(strip "${STRIP}")
+  if(destination MATCHES "^x64/")
+    set(strip "${STRIP64}")
+  endif()
+  if(strip AND destination MATCHES "\\.(exe|dll)$")
+    execute_process(COMMAND ${strip} --strip-unneeded "${STAGE}/${TOP}/${destination}" RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "release zip: could not strip ${destination}")
     endif()

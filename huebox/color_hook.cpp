@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 #include "huebox/hex_value.h"
 #include "base/win32/platform_version.h"
@@ -131,7 +132,9 @@ void ShowInitialHexValue(HWND dlg, COLORREF initial) noexcept {
     UpdateHexField(dlg);
   } else if (State().hexField) {
     const HexText text = FormatHexValue(initial);
+    State().writingHexField = true;
     SendMessageA(State().hexField, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.text));
+    State().writingHexField = false;
   }
 }
 
@@ -241,9 +244,29 @@ void OnMouseMove(WPARAM wParam) noexcept {
   if ((wParam & MK_LBUTTON) && GetCapture()) DropSelection();
 }
 
-void OnCommand(HWND dlg, WPARAM wParam) noexcept {
+// A value typed or pasted into the hex field, in the form the field shows, becomes the current
+// colour at once, as a value typed into the numeric fields does; it is a colour of the user's own,
+// so a system-colour choice is given up. Text that names no colour yet (an empty field, half a
+// "0x") changes nothing.
+void OnHexFieldChange(HWND dlg) noexcept {
+  LibraryState& s = State();
+  if (s.writingHexField || s.applyingHexField || !s.hexField) return;
+  char text[32] = "";
+  GetWindowTextA(s.hexField, text, sizeof text);
+  const std::optional<uint32_t> color = ParseHexValue(text);
+  if (!color) return;
+  DropSelection();
+  s.applyingHexField = true;
+  SetCurrentColor(dlg, static_cast<COLORREF>(*color));
+  s.applyingHexField = false;
+}
+
+void OnCommand(HWND dlg, WPARAM wParam, LPARAM lParam) noexcept {
   const int id = LOWORD(wParam);
   if (id == COLOR_RED || id == COLOR_GREEN || id == COLOR_BLUE) UpdateHexField(dlg);
+  if (lParam != 0 && reinterpret_cast<HWND>(lParam) == State().hexField && HIWORD(wParam) == EN_CHANGE) {
+    OnHexFieldChange(dlg);
+  }
 }
 
 void OnDestroy(HWND dlg) noexcept {
@@ -268,13 +291,17 @@ bool FieldsShow(HWND dlg, COLORREF color) noexcept {
 }  // namespace
 
 void UpdateHexField(HWND dlg) noexcept {
-  HWND field = State().hexField;
-  if (!field) return;
+  LibraryState& s = State();
+  HWND field = s.hexField;
+  // While a typed value is made current the field keeps what the user typed ("00ff" stays so).
+  if (!field || s.applyingHexField) return;
   const UINT r = GetDlgItemInt(dlg, COLOR_RED, nullptr, FALSE);
   const UINT g = GetDlgItemInt(dlg, COLOR_GREEN, nullptr, FALSE);
   const UINT b = GetDlgItemInt(dlg, COLOR_BLUE, nullptr, FALSE);
   const HexText text = FormatHexValue(ComposeColor(r, g, b));
+  s.writingHexField = true;
   SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.text));
+  s.writingHexField = false;
 }
 
 // The registered set-colour message is the documented way in; a dialog that ignores it (Wine's)
@@ -303,7 +330,7 @@ UINT_PTR CALLBACK ColorHookProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam
       OnMouseMove(wParam);
       return 0;
     case WM_COMMAND:
-      OnCommand(dlg, wParam);
+      OnCommand(dlg, wParam, lParam);
       return 0;
     case WM_PAINT:
       // The standard dialog paints its face after this returns, wiping the swatch's focus ring.

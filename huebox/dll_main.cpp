@@ -64,7 +64,12 @@ BOOL RunColorDialog(HWND owner, COLORREF initial, LPCSTR title, LPARAM sysIndex,
   return ok;
 }
 
-static_assert(sizeof(CHOOSECOLORA) == 36, "the platform's colour dialog record");
+// The platform's colour dialog record: lStructSize is what the dialog checks.
+#ifdef _WIN64
+static_assert(sizeof(CHOOSECOLORA) == 72, "the platform's colour dialog record, 64-bit");
+#else
+static_assert(sizeof(CHOOSECOLORA) == 36, "the platform's colour dialog record, 32-bit");
+#endif
 static_assert((CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK) == 0x13, "dialog flags");
 
 }  // namespace

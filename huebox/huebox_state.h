@@ -32,6 +32,10 @@ struct LibraryState {
   // Posted by the hook when the dialog paints, so the focused swatch's ring is drawn again after.
   UINT redrawRingMessage = 0;
   HWND hexField = nullptr;
+  // Set while the hook writes the hex field itself, so that its change is not taken for typing,
+  // and while a typed value is being made current, so that the field keeps the user's text.
+  bool writingHexField = false;
+  bool applyingHexField = false;
   // Our procedure in front of each numeric field's own.
   win32::WindowSubclass fieldSubclasses[kNumericFieldCount];
   HHOOK focusHook = nullptr;  // while the dialog is open

@@ -16,12 +16,8 @@ namespace panelry {
 
 using DOCKREC = DockRecord<HWND>;
 
-static_assert(sizeof(DOCKINFO) == 36 && offsetof(DOCKINFO, lpszTitle) == 24 &&
-                  offsetof(DOCKINFO, fEtched) == 32,
-              "DOCKINFO layout is fixed");
-static_assert(sizeof(DOCKPLACEMENT) == 36 && offsetof(DOCKPLACEMENT, fDocked) == 20 &&
-                  offsetof(DOCKPLACEMENT, yFloat) == 32,
-              "DOCKPLACEMENT layout is fixed");
+// The records' layouts on each architecture are asserted in panelry.h, which
+// every caller compiles too.
 
 struct Gesture {
   bool sizing = false;        // hovering over (or dragging) a band's sizing edge

@@ -222,6 +222,10 @@ void ReadDefinesAndParseMenus(std::string_view script, const std::string& script
   // define is known.
   std::vector<std::size_t> waiting;
   std::vector<std::string_view> waitingNames;
+  // Most ids are names: room for them from the start, so that the lists are
+  // not copied while they grow.
+  waiting.reserve(expected);
+  waitingNames.reserve(expected);
   std::vector<std::size_t> waitingForExpression;
   std::vector<std::string_view> expressions;
   std::size_t first = nodes.size();

@@ -1,8 +1,10 @@
 #include "rcscript/script_load.h"
 
 #include <new>
+#include <string_view>
 #include <utility>
 
+#include "base/mapped_file.h"
 #include "rcscript/menu_parser.h"
 #include "rcscript/script_text.h"
 #include "rcscript/tokens.h"
@@ -22,12 +24,18 @@ void LoadMenuScriptBytes(std::string bytes, const std::string& path, const Inclu
 }
 
 FileReadStatus LoadMenuScriptFile(const std::string& path, NodeList& nodes, DefineTable* defines) {
-  std::string bytes;
-  FileReadStatus status = ReadWholeFile(path, kMaxScriptFileBytes, &bytes);
+  // Scripts are read once from start to end: through a mapping, the bytes
+  // are neither copied nor held twice.
+  MappedFile file;
+  FileReadStatus status = file.Open(path, kMaxScriptFileBytes);
   if (status != FileReadStatus::kOk) return status;
   std::size_t before = nodes.size();
   try {
-    LoadMenuScriptBytes(std::move(bytes), path, FileIncludeReader(), nodes, defines);
+    std::string converted;
+    const std::string_view text = ScriptTextOf(file.bytes(), &converted);
+    DefineTable local;
+    const IncludeReader readFile = FileIncludeReader();
+    ReadDefinesAndParseMenus(text, path, &readFile, defines ? *defines : local, nodes);
   } catch (const std::bad_alloc&) {
     // A huge script in a 32-bit process: give up cleanly instead of failing later.
     nodes.Truncate(before);
@@ -38,13 +46,14 @@ FileReadStatus LoadMenuScriptFile(const std::string& path, NodeList& nodes, Defi
 }
 
 bool HasMenuItems(const std::string& path) {
-  std::string bytes;
-  if (ReadWholeFile(path, kMaxScriptFileBytes, &bytes) != FileReadStatus::kOk || bytes.empty()) return false;
+  MappedFile file;
+  if (file.Open(path, kMaxScriptFileBytes) != FileReadStatus::kOk || file.bytes().empty()) return false;
   // The same text the parser reads, so that a UTF-16 script with menus is
   // not refused here only to be read successfully later.
-  std::string text;
+  std::string converted;
+  std::string_view text;
   try {
-    text = ScriptTextFromBytes(std::move(bytes));
+    text = ScriptTextOf(file.bytes(), &converted);
   } catch (const std::bad_alloc&) {
     return false;
   }

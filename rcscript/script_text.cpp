@@ -8,11 +8,11 @@ namespace {
 
 bool IsSlash(char c) { return c == '/' || c == '\\'; }
 
-unsigned char Byte(const std::string& b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
+unsigned char Byte(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
 
 // UTF-16 text as characters of the basic plane: a surrogate pair (or a lone
 // surrogate) is one character the 8-bit text cannot hold, U+FFFD.
-std::u16string Utf16Units(const std::string& bytes, std::size_t from, bool bigEndian) {
+std::u16string Utf16Units(std::string_view bytes, std::size_t from, bool bigEndian) {
   std::u16string units;
   units.reserve((bytes.size() - from) / 2);
   auto unitAt = [&](std::size_t i) {
@@ -100,32 +100,49 @@ std::size_t NextCodePagePragma(std::string_view text, std::size_t from, long* co
 
 }  // namespace
 
-std::string ScriptTextFromBytes(std::string bytes) {
-  if (bytes.size() >= 2 && Byte(bytes, 0) == 0xFF && Byte(bytes, 1) == 0xFE) return NarrowText(Utf16Units(bytes, 2, false));
-  if (bytes.size() >= 2 && Byte(bytes, 0) == 0xFE && Byte(bytes, 1) == 0xFF) return NarrowText(Utf16Units(bytes, 2, true));
+std::string_view ScriptTextOf(std::string_view bytes, std::string* converted) {
+  converted->clear();
+  if (bytes.size() >= 2 && Byte(bytes, 0) == 0xFF && Byte(bytes, 1) == 0xFE) return *converted = NarrowText(Utf16Units(bytes, 2, false));
+  if (bytes.size() >= 2 && Byte(bytes, 0) == 0xFE && Byte(bytes, 1) == 0xFF) return *converted = NarrowText(Utf16Units(bytes, 2, true));
   if (bytes.size() >= 3 && Byte(bytes, 0) == 0xEF && Byte(bytes, 1) == 0xBB && Byte(bytes, 2) == 0xBF)
-    return NarrowText(Utf8Units(std::string_view(bytes).substr(3)));
+    return *converted = NarrowText(Utf8Units(bytes.substr(3)));
   // Text after "#pragma code_page(65001)" is UTF-8, up to a pragma naming
   // another code page; the rest is taken byte for byte.
-  std::string_view text(bytes);
+  std::string_view text = bytes;
   long codePage = 0;
   std::size_t lineEnd = 0;
   std::size_t at = NextCodePagePragma(text, 0, &codePage, &lineEnd);
   if (at == std::string_view::npos) return bytes;
-  std::string out;
+  std::string& out = *converted;
   out.reserve(bytes.size());
   std::size_t done = 0;
   bool utf8 = false;
   while (at != std::string_view::npos) {
     std::string_view part = text.substr(done, lineEnd - done);
-    out += utf8 ? NarrowText(Utf8Units(part)) : std::string(part);
+    if (utf8) {
+      out += NarrowText(Utf8Units(part));
+    } else {
+      out.append(part.data(), part.size());
+    }
     done = lineEnd;
     utf8 = codePage == 65001;
     at = NextCodePagePragma(text, lineEnd, &codePage, &lineEnd);
   }
   std::string_view rest = text.substr(done);
-  out += utf8 ? NarrowText(Utf8Units(rest)) : std::string(rest);
+  if (utf8) {
+    out += NarrowText(Utf8Units(rest));
+  } else {
+    out.append(rest.data(), rest.size());
+  }
   return out;
+}
+
+std::string ScriptTextFromBytes(std::string bytes) {
+  std::string converted;
+  const std::string_view text = ScriptTextOf(bytes, &converted);
+  // A text taken byte for byte is the bytes themselves: no copy.
+  if (text.data() == bytes.data() && text.size() == bytes.size()) return bytes;
+  return converted;
 }
 
 std::string FolderOf(const std::string& path) {

@@ -12,6 +12,10 @@
 // byte.
 std::string ScriptTextFromBytes(std::string bytes);
 
+// The same text without copying bytes that need no conversion: gives bytes
+// itself, or a view of *converted, which then holds the converted text.
+std::string_view ScriptTextOf(std::string_view bytes, std::string* converted);
+
 // Characters of the basic plane as 8-bit text: on Windows in the system's
 // code page (WideCharToMultiByte with CP_ACP), elsewhere in Windows-1252;
 // characters the code page lacks become '?'.

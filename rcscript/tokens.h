@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Tokens, menu texts and define names are at most this long; longer tokens are
 // cut to their first kMaxTokenLength characters (scanning still skips all of it).
 constexpr std::size_t kMaxTokenLength = 127;
@@ -63,17 +67,76 @@ inline std::string_view Cut(std::string_view s) {
   return s.size() > kMaxTokenLength ? s.substr(0, kMaxTokenLength) : s;
 }
 
+// Runs of separators (the blanks that line up columns) and of word
+// characters, one byte at a time: the reference that the wide versions
+// below must agree with, and what they use for the last bytes of a text.
+inline std::size_t SkipSeparatorsByByte(const char* data, std::size_t pos, std::size_t size) {
+  while (pos < size && Sep(data[pos])) ++pos;
+  return pos;
+}
+inline std::size_t FindSeparatorByByte(const char* data, std::size_t pos, std::size_t size) {
+  while (pos < size && !Sep(data[pos])) ++pos;
+  return pos;
+}
+
+#if defined(__SSE2__)
+// One bit per byte of the 16 at p that is a separator.
+inline unsigned SeparatorBits(const char* p) {
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i m = _mm_cmpeq_epi8(x, _mm_set1_epi8(' '));
+  m = _mm_or_si128(m, _mm_cmpeq_epi8(x, _mm_set1_epi8(',')));
+  m = _mm_or_si128(m, _mm_cmpeq_epi8(x, _mm_set1_epi8('|')));
+  m = _mm_or_si128(m, _mm_cmpeq_epi8(x, _mm_set1_epi8('\t')));
+  m = _mm_or_si128(m, _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
+  m = _mm_or_si128(m, _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+  m = _mm_or_si128(m, _mm_cmpeq_epi8(x, _mm_setzero_si128()));
+  return static_cast<unsigned>(_mm_movemask_epi8(m));
+}
+
+// The first byte at or after pos that is no separator (size when none is).
+inline std::size_t SkipSeparators(const char* data, std::size_t pos, std::size_t size) {
+  // Most tokens stand one blank apart: look at the first bytes alone.
+  if (pos >= size || !Sep(data[pos])) return pos;
+  ++pos;
+  if (pos >= size || !Sep(data[pos])) return pos;
+  for (; pos + 16 <= size; pos += 16) {
+    const unsigned others = ~SeparatorBits(data + pos) & 0xFFFFu;
+    if (others != 0) return pos + static_cast<std::size_t>(__builtin_ctz(others));
+  }
+  return SkipSeparatorsByByte(data, pos, size);
+}
+
+// The first separator at or after pos (size when there is none).
+inline std::size_t FindSeparator(const char* data, std::size_t pos, std::size_t size) {
+  for (; pos + 16 <= size; pos += 16) {
+    const unsigned bits = SeparatorBits(data + pos);
+    if (bits != 0) return pos + static_cast<std::size_t>(__builtin_ctz(bits));
+  }
+  return FindSeparatorByByte(data, pos, size);
+}
+#else
+inline std::size_t SkipSeparators(const char* data, std::size_t pos, std::size_t size) {
+  return SkipSeparatorsByByte(data, pos, size);
+}
+inline std::size_t FindSeparator(const char* data, std::size_t pos, std::size_t size) {
+  return FindSeparatorByByte(data, pos, size);
+}
+#endif
+
 }  // namespace rcscript_detail
 
 inline bool IsSeparator(unsigned char c) { return rcscript_detail::kSeparator[c]; }
 
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
 inline Token NextToken(std::string_view script, std::size_t pos) {
   using rcscript_detail::Cut;
   using rcscript_detail::Sep;
   const char* data = script.data();
   const std::size_t size = script.size();
   Token token;
-  while (pos < size && Sep(data[pos])) ++pos;
+  pos = rcscript_detail::SkipSeparators(data, pos, size);
   token.start = pos;
   if (pos >= size) {
     token.start = token.next = size;
@@ -115,8 +178,7 @@ inline Token NextToken(std::string_view script, std::size_t pos) {
     return token;
   }
 
-  std::size_t end = pos + 1;
-  while (end < size && !Sep(data[end])) ++end;
+  const std::size_t end = rcscript_detail::FindSeparator(data, pos + 1, size);
   token.text = Cut(std::string_view(data + pos, end - pos));
   token.next = end < size ? end + 1 : size;
   return token;

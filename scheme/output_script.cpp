@@ -1,5 +1,7 @@
 #include "scheme/output_script.h"
 
+#include <cstring>
+
 #include "base/numbers.h"
 #include "base/safe_write.h"
 
@@ -34,13 +36,85 @@ const ColorLine kColorLines[] = {
 };
 static_assert(sizeof kColorLines / sizeof kColorLines[0] == kColorCount, "one line per colour");
 
+// The digits of a value as a signed 32-bit number, ending at end; gives
+// where they start.
+// Two digits at a time: an images word has eight to ten of them.
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+
+char* SignedDigitsBefore(char* end, std::uint32_t value) {
+  const auto signedValue = static_cast<std::int32_t>(value);
+  std::uint32_t magnitude = signedValue < 0 ? 0u - value : value;
+  while (magnitude >= 100) {
+    const std::uint32_t pair = magnitude % 100u;
+    magnitude /= 100u;
+    end -= 2;
+    std::memcpy(end, kDigitPairs.text + 2 * pair, 2);
+  }
+  if (magnitude >= 10) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs.text + 2 * magnitude, 2);
+  } else {
+    *--end = static_cast<char>('0' + magnitude);
+  }
+  if (signedValue < 0) *--end = '-';
+  return end;
+}
+
+// Each entry's command id and images word, as AppendValueLine writes them
+// (the last word without its comma). Most of a project's output is these
+// lines: they are written straight into the text, which grows once.
+void AppendItemLines(std::string& out, const std::vector<SchemeItem>& items) {
+  constexpr std::size_t kLongestLine = 11 + 4;  // "-2147483648" "L,\r\n"
+  const std::size_t start = out.size();
+  out.resize(start + 2 * kLongestLine * items.size());
+  char* const base = &out[0];
+  char* p = base + start;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::uint32_t values[2] = {items[i].commandId, ImagesWord(items[i])};
+    for (int k = 0; k < 2; ++k) {
+      char digits[12];
+      char* const digitsEnd = digits + sizeof digits;
+      const char* d = SignedDigitsBefore(digitsEnd, values[k]);
+      const std::size_t n = static_cast<std::size_t>(digitsEnd - d);
+      std::memcpy(p, d, n);
+      p += n;
+      *p++ = 'L';
+      if (k == 0 || i + 1 < items.size()) *p++ = ',';
+      *p++ = '\r';
+      *p++ = '\n';
+    }
+  }
+  out.resize(static_cast<std::size_t>(p - base));
+}
+
 }  // namespace
 
 void AppendValueLine(std::string& out, std::uint32_t value, const char* comment, bool last) {
-  // The resource compiler reads every number as a signed 32-bit value.
-  out += IntToDecimal(static_cast<std::int32_t>(value));
-  out += last ? "L" : "L,";
-  if (comment) out += comment;
+  // The resource compiler reads every number as a signed 32-bit value. A
+  // project's output has a line like this per item and images word: the
+  // number and its ending are put together here and appended at once.
+  char line[24];
+  char* const digitsEnd = line + 12;  // "-2147483648" fits before it
+  char* const d = SignedDigitsBefore(digitsEnd, value);
+  char* p = digitsEnd;
+  *p++ = 'L';
+  if (!last) *p++ = ',';
+  if (comment == nullptr) {
+    *p++ = '\r';
+    *p++ = '\n';
+  }
+  out.append(d, static_cast<std::size_t>(p - d));
+  if (comment == nullptr) return;
+  out += comment;
   out += kLineEnd;
 }
 
@@ -121,10 +195,7 @@ void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const Schem
   for (const ColorLine& line : kColorLines) AppendValueLine(out, colors.*line.field, line.comment, false);
   if (count > 0) {
     AppendLine(out, "/*    Menu items section    */ ");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      AppendValueLine(out, items[i].commandId, nullptr, false);
-      AppendValueLine(out, ImagesWord(items[i]), nullptr, i + 1 == items.size());
-    }
+    AppendItemLines(out, items);
   }
   AppendLine(out, "}");
 }

@@ -1,5 +1,6 @@
 #include "scheme/project_file.h"
 
+#include "base/file_read.h"
 #include "base/ini_profile.h"
 #include "base/numbers.h"
 
@@ -68,7 +69,9 @@ bool ReadProjectFile(const std::string& path, Project& project, std::string* err
 
   const std::string outputName = OutputFileNameFromStored(doc.ReadString("Output", "Resource", ""));
   project.outputPath = outputName.empty() ? std::string() : project.projectFolder + outputName;
-  project.inputPath = doc.ReadString("Input", "Resource", "");
+  LocatedFile input = LocateProjectFile(project.projectFolder, doc.ReadString("Input", "Resource", ""), IsExistingFile);
+  project.inputPath = std::move(input.path);
+  project.relocatedInput = std::move(input.relocated);
   return true;
 }
 

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "scheme/project_paths.h"
 
 struct SchemeListEntry {
   std::uint32_t number = 0;  // the key of its line; unique within a project
@@ -16,7 +19,10 @@ struct SchemeListEntry {
 struct Project {
   std::string projectPath;    // full path of the project file
   std::string projectFolder;  // projectPath up to and including its last separator
-  std::string inputPath;      // as stored in the project file
+  // The stored path resolved: a path relative to the project folder put after
+  // it, an absolute one as stored, or the file of its name in the project
+  // folder when that one is missing (see relocatedInput).
+  std::string inputPath;
   std::string outputPath;     // projectFolder + the output script's file name
   std::vector<SchemeListEntry> schemes;
   std::uint32_t currentNumber = 0;
@@ -26,6 +32,10 @@ struct Project {
   // key used twice, 0, or no number): the file's "Schemes" lines are written
   // anew from the list at the next write, so that file and list agree again.
   bool schemeKeysRenumbered = false;
+  // Set by reading the project file when the stored input script was missing
+  // and the file of its name in the project folder was taken: the editor says
+  // so in its status bar. The project file itself is left as it is.
+  std::optional<RelocatedFile> relocatedInput;
 };
 
 // Messages the user sees (caption "Program Error").
@@ -48,10 +58,11 @@ std::string ResolveSchemePath(std::string_view projectFolder, std::string_view s
 std::string OutputFileNameFromStored(std::string_view storedValue);
 
 // Reads a project file into project (its path, folder, scheme list, current
-// scheme, input and output paths), replacing what it held. Lines of "Schemes"
-// without "=" are skipped. Every other line is kept, in file order, with a
-// number of its own that is not 0: its key when that is a positive number no
-// earlier line has, otherwise the next number after the largest. A file that cannot be read, or lists no scheme,
+// scheme, input and output paths), replacing what it held. The input path is
+// found as LocateProjectFile does. Lines of "Schemes" without "=" are skipped.
+// Every other line is kept, in file order, with a number of its own that is
+// not 0: its key when that is a positive number no earlier line has, otherwise
+// the next number after the largest. A file that cannot be read, or lists no scheme,
 // is refused: false, with a one-line reason that names the file.
 bool ReadProjectFile(const std::string& path, Project& project, std::string* error);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/file_read.h"
 #include "base/ini_profile.h"
 #include "base/little_endian.h"
 #include "base/numbers.h"
@@ -46,6 +47,14 @@ void ReadItems(const IniDocument& doc, SchemeHeader& header, std::vector<SchemeI
   items.clear();
   const std::uint32_t count = header.itemCount;
   if (count == 0) return;
+  // Nearly every file holds the table its header counts: one read gives it.
+  if (count <= kMaxSchemeItems) {
+    std::vector<unsigned char> bytes(8 * static_cast<std::size_t>(count));
+    if (doc.ReadStruct(kSection, "Items", bytes.data(), bytes.size())) {
+      items = DecodeItems(bytes);
+      return;
+    }
+  }
   const std::optional<std::size_t> held = doc.StructSize(kSection, "Items");
   const bool wellFormed = held && *held % 8 == 0;
   if (wellFormed && *held / 8 == count) {
@@ -100,7 +109,11 @@ SchemeReadReport ReadSchemeFile(const Project& project, SchemeState& state, Sche
   }
   if (!ReadColors(doc, scheme.colors) && !doc.Empty()) report.problems.push_back("\"Brushes\" is missing or damaged");
 
-  if (target == SchemeTarget::kCurrent) scheme.bitmapPath = doc.ReadString(kSection, "Bitmaps", "");
+  if (target == SchemeTarget::kCurrent) {
+    LocatedFile strip = LocateProjectFile(project.projectFolder, doc.ReadString(kSection, "Bitmaps", ""), IsExistingFile);
+    scheme.bitmapPath = std::move(strip.path);
+    report.relocatedStrip = std::move(strip.relocated);
+  }
 
   if (scheme.header.fillType == kFillPattern) {
     scheme.patternPathN = doc.ReadString(kSection, "Pattern_n", "");
@@ -142,6 +155,9 @@ std::vector<SchemeReadReport> RegenerateOutput(const Project& project, SchemeSta
       ClearScratchScheme(state);
       reports.push_back(ReadSchemeFile(project, state, SchemeTarget::kScratch, entry.path, &output));
     }
+    // A project's schemes mostly have tables of a like size: room for all of
+    // them after the first, rather than growing a large text step by step.
+    if (reports.size() == 1) output.reserve(output.size() * project.schemes.size() + 4096);
   }
   ClearScratchScheme(state);
   return reports;
@@ -156,7 +172,7 @@ bool OpenProjectFiles(const std::string& projectFile, Project& project, SchemeSt
   return true;
 }
 
-FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme) {
+FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme, std::string_view projectFolder) {
   std::string reason;
   IniDocument doc;
   if (!LoadIniFile(path, &doc, &reason)) return FileWriteResult{false, kSchemeWriteErrorText, path, reason};
@@ -169,7 +185,10 @@ FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme) {
   doc.WriteStruct(kSection, "Headers", header.data(), header.size());
   doc.WriteStruct(kSection, "Brushes", bytes.data() + 12, 52);
   if (count > 0) doc.WriteStruct(kSection, "Items", bytes.data() + kResourceHeaderSize, 8u * count);
-  doc.WriteString(kSection, "Bitmaps", scheme.bitmapPath);
+  doc.WriteString(kSection, "Bitmaps",
+                  projectFolder.empty()
+                      ? scheme.bitmapPath
+                      : StoredPathToKeep(projectFolder, doc.ReadString(kSection, "Bitmaps", ""), scheme.bitmapPath));
   const bool pattern = scheme.header.fillType == kFillPattern;
   if (pattern && scheme.patternBitmapN) {
     doc.WriteString(kSection, "Pattern_n", scheme.patternPathN);
@@ -200,7 +219,7 @@ FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std:
     result = FileWriteResult{false, kProjectWriteErrorText, project.projectPath, reason};
   }
   // The first failure is the one to tell.
-  const FileWriteResult data = WriteSchemeData(path, scheme);
+  const FileWriteResult data = WriteSchemeData(path, scheme, project.projectFolder);
   if (result.ok && !data.ok) result = data;
 
   // Rebuilding reads the current scheme back from its file: after a failed
@@ -217,7 +236,7 @@ FileWriteResult CreateProject(const std::string& projectFile, const std::string&
   // scheme lines, which name schemes the new project does not have.
   IniDocument doc;
   std::string reason;
-  doc.WriteString("Input", "Resource", inputPath);
+  doc.WriteString("Input", "Resource", StoredPathForProject(folder, inputPath));
   doc.WriteString("Output", "Resource", name + "BV.rc");
   doc.WriteString("Schemes", "1", name + ".bvs");
   if (!SaveIniFile(projectFile, doc, &reason)) return FileWriteResult{false, kProjectWriteErrorText, projectFile, reason};
@@ -227,7 +246,7 @@ FileWriteResult CreateProject(const std::string& projectFile, const std::string&
   project = Project();
   project.currentNumber = 1;
   project.currentSchemePath = name + ".bvs";
-  state.current.bitmapPath = bitmapPath;
+  state.current.bitmapPath = StoredPathForProject(folder, bitmapPath);
   project.projectPath = projectFile;
   project.projectFolder = folder;
 

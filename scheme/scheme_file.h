@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/safe_write.h"
@@ -49,11 +50,17 @@ struct SchemeReadReport {
   std::string path;                   // the resolved path
   std::vector<std::string> problems;  // one short phrase each
   bool ok() const { return problems.empty(); }
+  // The current scheme's strip was missing where "Bitmaps" says and the file
+  // of its name in the project folder was taken (no problem: the scheme is
+  // whole; the editor tells it in its status bar).
+  std::optional<RelocatedFile> relocatedStrip;
 };
 
 // Reads a scheme file into the target. A key that cannot be read leaves the
 // target's value as it was; the item table always matches the header's
-// count. When output is given, the scheme's block is appended to it.
+// count. The strip path is found as LocateProjectFile does, so the current
+// scheme's bitmapPath is a usable path. When output is given, the scheme's
+// block is appended to it.
 SchemeReadReport ReadSchemeFile(const Project& project, SchemeState& state, SchemeTarget target,
                                 const std::string& storedPath, std::string* output);
 
@@ -76,8 +83,10 @@ constexpr const char* kSchemeWriteErrorText = "Error updating scheme file!";
 
 // Writes a scheme's keys into the scheme file at path, in one crash-safe
 // replacement, keeping the file's other lines: the part of WriteSchemeFile
-// that touches the scheme file alone.
-FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme);
+// that touches the scheme file alone. Given the project folder, a strip path
+// the file already stores in another form for the same file (relative to the
+// folder, say) keeps that form.
+FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme, std::string_view projectFolder = {});
 
 // Writes the current scheme to its file (in one crash-safe replacement) and
 // its line to the project file, then, when the project has schemes, rebuilds
@@ -86,7 +95,9 @@ FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme);
 FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std::string& output);
 
 // Creates a project: the project file's three lines, then the first scheme
-// file with the default scheme and the bitmap strip path. project is reset
+// file with the default scheme and the bitmap strip path. The input script's
+// and the strip's paths are stored relative to folder when they lie inside
+// it (StoredPathForProject), so that the project folder can be moved. project is reset
 // to the new project (current scheme 1, no scheme list yet: opening the
 // project reads it). Fails with kDefaultSchemeErrorText when the scheme file
 // cannot be created, the project file keeping its lines.

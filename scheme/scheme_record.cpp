@@ -16,9 +16,6 @@ SchemeItem* FindEntry(Scheme& scheme, std::uint32_t commandId) {
 }  // namespace
 
 // The images word is the four image numbers as one little-endian value.
-std::uint32_t ImagesWord(const SchemeItem& item) { return ReadLe32(item.images); }
-
-void SetImagesWord(SchemeItem& item, std::uint32_t word) { WriteLe32(item.images, word); }
 
 std::uint32_t FindItemImages(const Scheme& scheme, std::uint32_t commandId) {
   for (const SchemeItem& item : scheme.items)
@@ -109,13 +106,6 @@ std::vector<std::uint8_t> SerializeScheme(const SchemeHeader& header, const Sche
 
 std::vector<std::uint8_t> SerializeScheme(const Scheme& scheme) {
   return SerializeScheme(scheme.header, scheme.colors, scheme.items);
-}
-
-ResourceCheck CheckSchemeResource(const std::uint8_t* data, std::size_t size) {
-  if (!data || size < kResourceHeaderSize) return ResourceCheck::TooShortForHeader;
-  // Compare in 64 bits: a hostile count must not wrap the size computation.
-  const std::uint64_t needed = kResourceHeaderSize + 8ull * ReadLe32(data);
-  return size < needed ? ResourceCheck::TooShortForItems : ResourceCheck::Ok;
 }
 
 bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& scheme) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/mapped_file.h"
 #include "base/tests/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -66,4 +67,53 @@ TEST_F(FileReadTest, AcceptsEitherSlash) {
   EXPECT_EQ(got, "#define X 1\n");
   EXPECT_EQ(ReadWholeFile(base + "\\res\\resource.h", 100, &got), FileReadStatus::kOk);
   EXPECT_EQ(got, "#define X 1\n");
+}
+
+// The mapped reader gives what ReadWholeFile gives, for every kind of input.
+TEST_F(FileReadTest, MappedFileReadsWhatReadWholeFileReads) {
+  fs::create_directories(dir_ / "res");
+  const std::string base = dir_.string();
+  const struct {
+    std::string path;
+    std::uint64_t limit;
+  } cases[] = {
+      {Write("x.rc", std::string("a\0b\r\nc\xff", 7)), 100},
+      {Write("empty.rc", ""), 100},
+      {Write("big.rc", std::string(101, 'x')), 100},
+      {base + "/big.rc", 101},
+      {Write("page.rc", std::string(4096 * 3 + 1, 'p')), 1 << 20},
+      {Write("res/resource.h", "#define X 1\n"), 100},
+      {base + "\\res\\resource.h", 100},
+      {(dir_ / "nope.rc").string(), 100},
+      {"", 100},
+      {dir_.string(), 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string expected;
+    const FileReadStatus status = ReadWholeFile(c.path, c.limit, &expected);
+    MappedFile mapped;
+    EXPECT_EQ(mapped.Open(c.path, c.limit), status);
+    EXPECT_EQ(mapped.bytes(), expected);
+    if (status == FileReadStatus::kOk && !expected.empty()) {
+      EXPECT_TRUE(mapped.mapped());
+    }
+  }
+}
+
+TEST_F(FileReadTest, MappedFileMovesAndCloses) {
+  const std::string bytes(10000, 'm');
+  MappedFile first;
+  ASSERT_EQ(first.Open(Write("m.rc", bytes), 1 << 20), FileReadStatus::kOk);
+  MappedFile second(std::move(first));
+  EXPECT_TRUE(first.bytes().empty());
+  EXPECT_EQ(second.bytes(), bytes);
+  MappedFile third;
+  ASSERT_EQ(third.Open(Write("n.rc", "other"), 100), FileReadStatus::kOk);
+  third = std::move(second);
+  EXPECT_EQ(third.bytes(), bytes);
+  // Opening again drops the old mapping; a failed open leaves nothing.
+  EXPECT_EQ(third.Open((dir_ / "nope.rc").string(), 100), FileReadStatus::kNotFound);
+  EXPECT_TRUE(third.bytes().empty());
+  EXPECT_FALSE(third.mapped());
 }

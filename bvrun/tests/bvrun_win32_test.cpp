@@ -2,11 +2,15 @@
 // owner-drawn and given back, measuring, drawing into memory bitmaps (asserted
 // pixel by pixel), and one real popup on the display.
 #include <windows.h>
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,7 +79,7 @@ HWND MakeWindow(DWORD style = WS_OVERLAPPEDWINDOW) {
                        GetModuleHandleA(nullptr), nullptr);
 }
 
-WNDPROC ProcOf(HWND hwnd) { return reinterpret_cast<WNDPROC>(GetWindowLongA(hwnd, GWL_WNDPROC)); }
+WNDPROC ProcOf(HWND hwnd) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC)); }
 
 COLORREF StripColor(int n) { return RGB(30 * n, 220 - 30 * n, 100 + 10 * n); }
 COLORREF DisabledColor(int n) { return RGB(90 + 10 * n, 90 + 10 * n, 60); }
@@ -1105,6 +1109,162 @@ TEST_F(Bvrun, HostileHandlesAndRequestsNeverTakeTheHostDown) {
   EXPECT_EQ(SendMessageA(hwnd_, WM_USER + 1, 0, 0), 42);
 }
 
+// ------------------------------------------------ screen readers, strips, alpha
+
+// Each owner-drawn item's data leads a screen reader to its text: an
+// MSAAMENUINFO at the very address the item data holds, pointing to the text
+// in UTF-16, the accelerator behind its tab included.
+TEST_F(Bvrun, ItemDataStartsWithAnMsaaMenuInfoPointingToTheText) {
+  static_assert(sizeof(MSAAMENUINFO) == 4 + 4 + sizeof(void*), "signature, length, text");
+  const wchar_t kWide[] = L"\u00d6ffnen \u65b0\tStrg+\u00d6";
+  MENUITEMINFOW mii{};
+  mii.cbSize = sizeof(mii);
+  mii.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_DATA;
+  mii.fType = MFT_STRING;
+  mii.wID = 301;
+  mii.dwItemData = 0x5150;  // the application's own data: it comes back after the loop
+  mii.dwTypeData = const_cast<wchar_t*>(kWide);
+  ASSERT_TRUE(InsertMenuItemW(menu_, 0, TRUE, &mii));
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  struct Case {
+    int position;
+    std::wstring text;
+  } cases[] = {{0, kWide}, {1 + kPosImages, L"&Images\tCtrl+I"}, {1 + kPosSeparator, L""},
+               {1 + kPosPlain, L"Plain"}};
+  for (const Case& c : cases) {
+    const auto* info = reinterpret_cast<const MSAAMENUINFO*>(DataOf(menu_, c.position, TRUE));
+    ASSERT_NE(info, nullptr) << c.position;
+    EXPECT_EQ(info->dwMSAASignature, static_cast<DWORD>(MSAA_MENU_SIG)) << c.position;
+    EXPECT_EQ(info->cchWText, c.text.size()) << c.position;
+    ASSERT_NE(info->pszWText, nullptr);
+    EXPECT_EQ(std::wstring(info->pszWText, info->cchWText), c.text) << c.position;
+    EXPECT_EQ(info->pszWText[info->cchWText], L'\0') << "zero-terminated";
+  }
+  EndLoop();
+  EXPECT_EQ(DataOf(menu_, 0, TRUE), 0x5150u);
+}
+
+// A 32-bit DIB section strip of `count` images `side` pixels square, each
+// pixel 0xAARRGGBB (straight alpha) from pixel(n, x, y).
+HBITMAP MakeDibStrip(int side, int count, const std::function<std::uint32_t(int, int, int)>& pixel) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = side * count;
+  bi.bmiHeader.biHeight = -side;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP strip = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!strip) return nullptr;
+  auto* words = static_cast<std::uint32_t*>(bits);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side * count; ++x) words[y * side * count + x] = pixel(x / side + 1, x % side, y);
+  GdiFlush();
+  return strip;
+}
+
+std::uint32_t Argb(std::uint32_t alpha, COLORREF c) {
+  return (alpha << 24) | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+// The colour `color` at `alpha` (0 to 255) over `ground`.
+COLORREF Over(COLORREF color, int alpha, COLORREF ground) {
+  auto mix = [alpha](int c, int g) { return (c * alpha + g * (255 - alpha) + 127) / 255; };
+  return RGB(mix(GetRValue(color), GetRValue(ground)), mix(GetGValue(color), GetGValue(ground)),
+             mix(GetBValue(color), GetBValue(ground)));
+}
+
+TEST_F(Bvrun, SeveralStripsRefusedBeyondTheLimitAndTheFittingOneServes) {
+  auto solid = [](COLORREF c) { return [c](int, int, int) { return Argb(0, c); }; };
+  HBITMAP s16 = MakeDibStrip(16, 4, solid(RGB(200, 10, 10)));
+  HBITMAP s24 = MakeDibStrip(24, 4, solid(RGB(10, 200, 10)));
+  HBITMAP s32 = MakeDibStrip(32, 4, solid(RGB(10, 10, 200)));
+  BVRSTRIP strips[BVR_MAX_STRIPS + 1] = {{s32, nullptr}, {s24, nullptr}, {s16, nullptr}};
+  EXPECT_EQ(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), strips, BVR_MAX_STRIPS + 1, "S1", FALSE), 0);
+  EXPECT_EQ(ProcOf(hwnd_), &AppProc) << "nothing subclassed";
+  EXPECT_EQ(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), nullptr, 2, "S1", FALSE), 0);
+  EXPECT_EQ(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), strips, 3, "NOSUCH", FALSE), 0);
+
+  // By plain name too, as a program without the import library finds it.
+  auto ex = reinterpret_cast<PFN_BVRINITVALUESEX>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("Bvrun.dll"), "BVRInitValuesEx")));
+  ASSERT_NE(ex, nullptr);
+  ASSERT_NE(ex(hwnd_, GetModuleHandleA(nullptr), strips, 3, "S1", FALSE), 0);
+  Open(menu_);
+  Canvas canvas(260, 30);
+  Draw(canvas, T_CMD_IMAGES, 0);
+  // 96 DPI: the 16-pixel strip, 16 x 16 at (L + 3, T + 3), its mask colour-free pixels all shown.
+  EXPECT_EQ(Hex(canvas.At(13, 7)), Hex(RGB(200, 10, 10)));
+  EXPECT_EQ(Hex(canvas.At(28, 22)), Hex(RGB(200, 10, 10)));
+  EXPECT_EQ(Hex(canvas.At(29, 22)), Hex(T_MENU));
+  EXPECT_EQ(Hex(canvas.At(28, 23)), Hex(T_MENU));
+  EndLoop();
+
+  // No strips at all: no images, check marks as usual.
+  ASSERT_NE(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), nullptr, 0, "S1", FALSE), 0);
+  Open(menu_);
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, 0);
+  EXPECT_EQ(Hex(canvas.At(20, 15)), Hex(T_MENU));
+  EXPECT_GT(canvas.Count(RECT{38, 4, 234, 26}, T_TEXT), 20);
+  EndLoop();
+  DeleteObject(s16);
+  DeleteObject(s24);
+  DeleteObject(s32);
+}
+
+// Columns 0-3 transparent, 4-7 red at half alpha, 8-15 opaque in the scheme's
+// mask colour, which an alpha strip does not make transparent.
+std::uint32_t AlphaImage(int, int x, int) {
+  return x < 4 ? Argb(0, RGB(255, 255, 255)) : x < 8 ? Argb(128, RGB(255, 0, 0)) : Argb(255, T_MASK);
+}
+
+TEST_F(Bvrun, AlphaStripsAreBlendedAndGrayedFromTheirShape) {
+  HBITMAP alpha = MakeDibStrip(16, 4, AlphaImage);
+  ASSERT_NE(alpha, nullptr);
+  const COLORREF gray = GetSysColor(COLOR_GRAYTEXT);
+  for (UINT state : {0u, static_cast<UINT>(ODS_SELECTED)}) {
+    // Through the first entry point and the second: the same strip.
+    for (int entry = 0; entry < 2; ++entry) {
+      BVRSTRIP strip{alpha, nullptr};
+      ASSERT_NE(entry == 0 ? BVRInitValues(hwnd_, GetModuleHandleA(nullptr), alpha, nullptr, "S1", FALSE)
+                           : BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), &strip, 1, "S1", FALSE),
+                0);
+      Open(menu_);
+      Canvas canvas(260, 30);
+      const UINT id = state ? static_cast<UINT>(T_CMD_DUP) : static_cast<UINT>(T_CMD_IMAGES);  // images 2 and 1
+      const COLORREF ground = state ? T_MENUSEL : T_MENU;
+      Draw(canvas, id, state);
+      EXPECT_EQ(Hex(canvas.At(15, 15)), Hex(ground)) << "transparent, entry " << entry;
+      EXPECT_TRUE(Near(canvas.At(18, 15), Over(RGB(255, 0, 0), 128, ground), 2))
+          << Hex(canvas.At(18, 15)) << " half red over " << Hex(ground);
+      EXPECT_EQ(Hex(canvas.At(23, 15)), Hex(T_MASK)) << "no mask colour in an alpha strip";
+      canvas.Clear();
+      Draw(canvas, id, state | ODS_GRAYED);
+      EXPECT_EQ(Hex(canvas.At(15, 15)), Hex(ground));
+      EXPECT_TRUE(Near(canvas.At(18, 15), Over(gray, 128, ground), 2)) << Hex(canvas.At(18, 15));
+      EXPECT_EQ(Hex(canvas.At(23, 15)), Hex(gray)) << "grayed from the alpha";
+      EndLoop();
+    }
+  }
+
+  // A 32-bit strip whose alpha bytes are all 0 has no alpha: the mask rule.
+  HBITMAP plain = MakeDibStrip(16, 4, [](int, int x, int) { return Argb(0, x < 8 ? T_MASK : RGB(0, 90, 0)); });
+  ASSERT_NE(BVRInitValues(hwnd_, GetModuleHandleA(nullptr), plain, nullptr, "S1", FALSE), 0);
+  Open(menu_);
+  Canvas canvas(260, 30);
+  Draw(canvas, T_CMD_IMAGES, 0);
+  EXPECT_EQ(Hex(canvas.At(15, 15)), Hex(T_MENU));
+  EXPECT_EQ(Hex(canvas.At(23, 15)), Hex(RGB(0, 90, 0)));
+  canvas.Clear();
+  Draw(canvas, T_CMD_IMAGES, ODS_GRAYED);
+  EXPECT_EQ(Hex(canvas.At(23, 15)), Hex(RGB(0, 90, 0))) << "no disabled strip: the normal image";
+  EndLoop();
+  DeleteObject(alpha);
+  DeleteObject(plain);
+}
+
 // -------------------------------------------------------------- real popup
 
 struct PopupRun {
@@ -1181,4 +1341,265 @@ TEST_F(Bvrun, RealPopupIsDrawnByTheScheme) {
               g_run.selectedItem.top, g_run.selectedItem.right, g_run.selectedItem.bottom);
 }
 
+
+// ------------------------------------------------------------ every DPI
+//
+// The DPI is the process's, read when it starts. RealPopupAtDpi runs here at
+// the prefix's 96 DPI, and again in children of this program started after
+// HKCU\Control Panel\Desktop\LogPixels was set to 144 and to 192 (each run
+// has a private copy of the registry, so nothing leaks out of it).
+
+namespace dpi {
+
+constexpr char kDpiVariable[] = "BVRUN_TEST_DPI";
+
+int Scaled(int value, int dpi) { return MulDiv(value, dpi, 96); }
+
+int ProcessDpi(HWND hwnd) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  auto get = reinterpret_cast<GetDpiForWindowFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  if (get) return static_cast<int>(get(hwnd));
+  HDC screen = GetDC(nullptr);
+  const int value = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return value;
+}
+
+// The popup the tests open: what each position holds.
+enum { kImages, kSeparator, kRecent, kPlain, kCount };
+
+struct Shot {
+  HMENU menu;
+  int ticks;
+  bool captured;
+  RECT items[kCount];
+  int width, height;
+  std::vector<std::uint32_t> pixels;  // the screen, 0x00RRGGBB, top row first
+  COLORREF At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
+    std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+} g_shot;
+
+void CALLBACK ShotTimer(HWND, UINT, UINT_PTR, DWORD) {
+  ++g_shot.ticks;
+  if (g_shot.ticks == 3 && !g_shot.captured) {
+    for (int i = 0; i < kCount; ++i) GetMenuItemRect(nullptr, g_shot.menu, i, &g_shot.items[i]);
+    g_shot.width = GetSystemMetrics(SM_CXSCREEN);
+    g_shot.height = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, g_shot.width, g_shot.height);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, g_shot.width, g_shot.height, screen, 0, 0, SRCCOPY);
+    SelectObject(dc, old);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = g_shot.width;
+    bi.bmiHeader.biHeight = -g_shot.height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    g_shot.pixels.assign(static_cast<std::size_t>(g_shot.width) * g_shot.height, 0);
+    GetDIBits(dc, bitmap, 0, g_shot.height, g_shot.pixels.data(), &bi, DIB_RGB_COLORS);
+    const char* path = std::getenv("BVRUN_DPI_SHOT");
+    if (path) gdi::WriteBitmapFile(bitmap, path);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    g_shot.captured = true;
+  }
+  if (g_shot.ticks >= 4) EndMenu();
+}
+
+// Image 1 of a strip of `side`: opaque `color`, its last column at half alpha.
+std::function<std::uint32_t(int, int, int)> EdgeImage(int side, COLORREF color) {
+  return [side, color](int, int x, int) { return Argb(x == side - 1 ? 128 : 255, color); };
+}
+
+COLORREF ColorOfSide(int side) { return side == 16 ? RGB(200, 30, 30) : side == 24 ? RGB(30, 160, 30) : RGB(30, 30, 220); }
+
+class RealPopupAtDpi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_seen = Seen{};
+    hwnd_ = MakeWindow(WS_POPUP | WS_VISIBLE);
+    ASSERT_NE(hwnd_, nullptr);
+    SetForegroundWindow(hwnd_);
+    dpi_ = ProcessDpi(hwnd_);
+    if (const char* wanted = std::getenv(kDpiVariable)) {
+      ASSERT_EQ(dpi_, std::atoi(wanted)) << "LogPixels did not reach this process";
+    }
+    sub_ = CreatePopupMenu();
+    Insert(sub_, MFT_STRING, 201, "First.txt");
+    menu_ = CreatePopupMenu();
+    Insert(menu_, MFT_STRING, T_CMD_IMAGES, "&Images\tCtrl+I");
+    Insert(menu_, MFT_SEPARATOR, 0, nullptr);
+    Insert(menu_, MFT_STRING, 0, "Recent &Files", sub_);
+    Insert(menu_, MFT_STRING, T_CMD_PLAIN, "Plain");
+  }
+  void TearDown() override {
+    DestroyWindow(hwnd_);
+    DestroyMenu(menu_);
+    for (HBITMAP b : strips_) DeleteObject(b);
+  }
+  HBITMAP Strip(int side, std::function<std::uint32_t(int, int, int)> pixel) {
+    strips_.push_back(MakeDibStrip(side, 4, pixel));
+    return strips_.back();
+  }
+  void Track() {
+    g_shot = Shot{};
+    g_shot.menu = menu_;
+    UINT_PTR timer = SetTimer(nullptr, 0, 150, ShotTimer);
+    TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN, 40, 30, 0, hwnd_, nullptr);
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(g_shot.captured);
+  }
+  // The columns of an item's row that hold its text colour.
+  std::vector<int> InkColumns(const RECT& item, COLORREF ink) const {
+    std::vector<int> columns;
+    for (int x = item.left; x < item.right; ++x) {
+      for (int y = item.top; y < item.bottom; ++y) {
+        if (Near(g_shot.At(x, y), ink, 60) && !Near(g_shot.At(x, y), T_MENU, 20)) {
+          columns.push_back(x);
+          break;
+        }
+      }
+    }
+    return columns;
+  }
+  // The width of a text in the menu font of this DPI, as the platform gives it.
+  int MenuTextWidth(const wchar_t* text) const {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(font);
+    return size.cx;
+  }
+
+  HWND hwnd_ = nullptr;
+  HMENU menu_ = nullptr;
+  HMENU sub_ = nullptr;
+  int dpi_ = 96;
+  std::vector<HBITMAP> strips_;
+};
+
+TEST_F(RealPopupAtDpi, SizesTextAndImagesFromTheFittingStrip) {
+  BVRSTRIP strips[3];
+  const int sides[3] = {32, 16, 24};
+  for (int i = 0; i < 3; ++i) strips[i] = BVRSTRIP{Strip(sides[i], EdgeImage(sides[i], ColorOfSide(sides[i]))), nullptr};
+  ASSERT_NE(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), strips, 3, "S1", FALSE), 0);
+  Track();
+  const RECT& images = g_shot.items[kImages];
+  const RECT& separator = g_shot.items[kSeparator];
+  const RECT& recent = g_shot.items[kRecent];
+  EXPECT_EQ(images.bottom - images.top, Scaled(22, dpi_)) << "item height at " << dpi_;
+  EXPECT_EQ(separator.bottom - separator.top, Scaled(5, dpi_)) << "separator height at " << dpi_;
+
+  // The image: exactly 16 * dpi / 96 square at (L + 3, T + 3) scaled, from
+  // the strip of that size (each strip has a colour of its own), its
+  // half-transparent last column blended with the item's colour.
+  const int side = Scaled(16, dpi_), inset = Scaled(3, dpi_);
+  const int x0 = images.left + inset, y0 = images.top + inset;
+  const COLORREF color = ColorOfSide(side == 16 || side == 24 || side == 32 ? side : 32);
+  EXPECT_EQ(Hex(g_shot.At(x0, y0)), Hex(color)) << dpi_;
+  EXPECT_EQ(Hex(g_shot.At(x0 + side - 2, y0 + side - 1)), Hex(color)) << dpi_;
+  EXPECT_TRUE(Near(g_shot.At(x0 + side - 1, y0 + side / 2), Over(color, 128, T_MENU), 3))
+      << Hex(g_shot.At(x0 + side - 1, y0 + side / 2)) << " at " << dpi_;
+  EXPECT_EQ(Hex(g_shot.At(x0 + side, y0 + side / 2)), Hex(T_MENU)) << "just right of the image, " << dpi_;
+  EXPECT_EQ(Hex(g_shot.At(x0, y0 + side)), Hex(T_MENU)) << "just below the image, " << dpi_;
+  EXPECT_EQ(Hex(g_shot.At(x0 - 1, y0)), Hex(T_MENU)) << dpi_;
+
+  // Text from L + 28 (scaled), the accelerator apart from it and clear of
+  // the right margin where a submenu's arrow goes.
+  const std::vector<int> ink = InkColumns(images, T_TEXT);
+  ASSERT_GT(ink.size(), 10u) << dpi_;
+  EXPECT_GE(ink.front(), images.left + Scaled(28, dpi_)) << dpi_;
+  EXPECT_LT(ink.back(), images.right - Scaled(16, dpi_)) << dpi_;
+  int gap = 0;
+  for (std::size_t i = 1; i < ink.size(); ++i) gap = std::max(gap, ink[i] - ink[i - 1] - 1);
+  EXPECT_GE(gap, Scaled(8, dpi_)) << "text and accelerator apart at " << dpi_;
+  // Room for the whole submenu text before the arrow's margin.
+  EXPECT_GE(recent.right - Scaled(16, dpi_) - (recent.left + Scaled(28, dpi_)), MenuTextWidth(L"Recent Files"))
+      << dpi_;
+}
+
+// With only 16-pixel images, a larger DPI enlarges them smoothly: a hard edge
+// between two colours becomes a ramp, which repeating pixels never gives.
+TEST_F(RealPopupAtDpi, OnlySmallImagesAreEnlargedSmoothly) {
+  const COLORREF left = RGB(250, 250, 250), right = RGB(0, 0, 120);
+  BVRSTRIP strip{Strip(16, [=](int, int x, int) { return Argb(255, x < 8 ? left : right); }), nullptr};
+  ASSERT_NE(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), &strip, 1, "S1", FALSE), 0);
+  Track();
+  const RECT& images = g_shot.items[kImages];
+  const int side = Scaled(16, dpi_), inset = Scaled(3, dpi_);
+  const int x0 = images.left + inset, y = images.top + inset + side / 2;
+  EXPECT_EQ(Hex(g_shot.At(x0, y)), Hex(left));
+  EXPECT_EQ(Hex(g_shot.At(x0 + side - 1, y)), Hex(right));
+  EXPECT_EQ(Hex(g_shot.At(x0 + side, y)), Hex(T_MENU));
+  int between = 0;
+  for (int x = x0; x < x0 + side; ++x) {
+    COLORREF c = g_shot.At(x, y);
+    between += !Near(c, left, 6) && !Near(c, right, 6);
+  }
+  if (side == 16) {
+    EXPECT_EQ(between, 0) << "at 96 DPI the images are copied as they are";
+  } else {
+    EXPECT_GE(between, 1) << "a ramp at " << dpi_;
+  }
+}
+
+int RunSelfAt(int logPixels, const char* shot) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
+    return -1;
+  DWORD value = static_cast<DWORD>(logPixels);
+  RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string command = std::string("\"") + exe + "\" --gtest_filter=RealPopupAtDpi.*";
+  char number[16];
+  std::snprintf(number, sizeof(number), "%d", logPixels);
+  SetEnvironmentVariableA(kDpiVariable, number);
+  SetEnvironmentVariableA("BVRUN_DPI_SHOT", shot);
+  STARTUPINFOA si{};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi{};
+  DWORD code = 1000;
+  if (CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 999);
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+  }
+  SetEnvironmentVariableA(kDpiVariable, nullptr);
+  SetEnvironmentVariableA("BVRUN_DPI_SHOT", nullptr);
+  value = 96;
+  RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+  RegCloseKey(key);
+  return static_cast<int>(code);
+}
+
+TEST(EveryDpi, RealPopupsAt144And192) {
+  if (std::getenv(kDpiVariable)) GTEST_SKIP() << "a child runs only the popups";
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string dir(exe);
+  dir = dir.substr(0, dir.find_last_of("\\/") + 1);
+  for (int logPixels : {144, 192}) {
+    const std::string shot = dir + "bvrun_popup_" + std::to_string(logPixels) + ".bmp";
+    EXPECT_EQ(RunSelfAt(logPixels, shot.c_str()), 0) << "the popups at " << logPixels << " DPI (see above)";
+  }
+}
+
+}  // namespace dpi
 }  // namespace

@@ -1,6 +1,7 @@
 // brisvel-cli new, build and show on real files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -58,7 +59,8 @@ TEST(CliNew, CreatesTheProjectItsSchemeAndItsOutput) {
   EXPECT_EQ(ini::ReadString(p.bvp, "Schemes", "1", ""), "Demo.bvs");
   EXPECT_NE(ini::ReadString(p.bvp, "Input", "Resource", ""), "");
   EXPECT_EQ(ini::ReadString(p.bvs, "Data", "Headers", ""), "0000000001000000FFFFFF00FE");
-  EXPECT_EQ(ini::ReadString(p.bvs, "Data", "Bitmaps", ""), p.dir.File("strip.bmp"));
+  // The strip lies in the project folder: stored by name, so the folder can move.
+  EXPECT_EQ(ini::ReadString(p.bvs, "Data", "Bitmaps", ""), "strip.bmp");
 
   // The output script is exactly the default scheme's block, named Demo: no
   // items, style 1, no fill, the default colours (system colours as 0x01000001
@@ -85,6 +87,71 @@ TEST(CliNew, CreatesTheProjectItsSchemeAndItsOutput) {
       "16777230L, //second selected menu bitmap back color for gradient fill\r\n"
       "}\r\n";
   EXPECT_EQ(ReadBytes(p.rc), expected);
+}
+
+// A project whose script and strip lie in its folder is moved (copied elsewhere, the original
+// deleted) and still reads with its menu texts and its strip; so does one of the old form, whose
+// paths are absolute and now missing, from the files of those names in its folder.
+TEST(CliNew, AMovedProjectFolderKeepsItsScriptAndStrip) {
+  TempFolder top;
+  const std::filesystem::path old = top.Path() / "old";
+  std::filesystem::create_directories(old / "art");
+  const std::string script = (old / "app.rc").string();
+  WriteBytes(script, "1 MENU\r\nBEGIN\r\n  POPUP \"&File\"\r\n  BEGIN\r\n    MENUITEM \"&Open\", 40001\r\n"
+                     "    MENUITEM \"E&xit\", 40002\r\n  END\r\nEND\r\n");
+  const std::string strip = (old / "art" / "strip.bmp").string();
+  WriteBytes(strip, TinyBmp(48, 16));
+  const CliResult created =
+      Cli({"new", "Demo", "--folder", old.string(), "--script", script, "--strip", strip});
+  ASSERT_EQ(created.code, kExitOk) << created.err;
+  const std::string sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  EXPECT_EQ(ini::ReadString((old / "Demo.bvp").string(), "Input", "Resource", ""), "app.rc");
+  EXPECT_EQ(ini::ReadString((old / "Demo.bvs").string(), "Data", "Bitmaps", ""), "art" + sep + "strip.bmp");
+  ASSERT_EQ(Cli({"set", (old / "Demo.bvs").string(), "--item", "40001=1,1,2,3"}).code, kExitOk);
+  EXPECT_EQ(ini::ReadString((old / "Demo.bvs").string(), "Data", "Bitmaps", ""), "art" + sep + "strip.bmp")
+      << "a save keeps the relative form";
+
+  const std::filesystem::path moved = top.Path() / "elsewhere" / "Moved";
+  std::filesystem::create_directories(moved.parent_path());
+  std::filesystem::copy(old, moved, std::filesystem::copy_options::recursive);
+  std::filesystem::remove_all(old);
+
+  const std::string nl = kTextNewline;
+  const std::string bvp = (moved / "Demo.bvp").string();
+  const CliResult shown = Cli({"show", bvp});
+  EXPECT_EQ(shown.code, kExitOk) << shown.err;
+  EXPECT_EQ(shown.err, "");
+  for (const std::string& expected : {
+           "Input script:  " + (moved / "app.rc").string() + nl,
+           "  --strip " + (moved / "art" / "strip.bmp").string() + "  3 images" + nl,
+           "  --item 40001=1,1,2,3              Open" + nl,
+       }) {
+    EXPECT_NE(shown.out.find(expected), std::string::npos) << expected << "\n" << shown.out;
+  }
+
+  // The old form: full paths into a folder that is gone. The files of those names in the project
+  // folder are used, and the user is told.
+  const std::string goneScript = (old / "app.rc").string(), goneStrip = (old / "strip.bmp").string();
+  std::filesystem::copy_file(moved / "art" / "strip.bmp", moved / "strip.bmp");
+  ASSERT_TRUE(ini::WriteString(bvp, "Input", "Resource", goneScript));
+  ASSERT_TRUE(ini::WriteString((moved / "Demo.bvs").string(), "Data", "Bitmaps", goneStrip));
+  const CliResult oldForm = Cli({"show", bvp});
+  EXPECT_EQ(oldForm.code, kExitOk) << oldForm.err;
+  EXPECT_NE(oldForm.out.find("  --item 40001=1,1,2,3              Open" + nl), std::string::npos) << oldForm.out;
+  EXPECT_NE(oldForm.out.find("  --strip " + (moved / "strip.bmp").string() + "  3 images" + nl), std::string::npos)
+      << oldForm.out;
+  EXPECT_NE(oldForm.err.find(goneScript + " was not found; using " + (moved / "app.rc").string() +
+                             " from the project folder"),
+            std::string::npos)
+      << oldForm.err;
+  EXPECT_NE(oldForm.err.find(goneStrip + " was not found; using " + (moved / "strip.bmp").string()), std::string::npos)
+      << oldForm.err;
+  // Reading leaves the files as they were; the build still makes the output.
+  EXPECT_EQ(ini::ReadString(bvp, "Input", "Resource", ""), goneScript);
+  const CliResult built = Cli({"build", bvp});
+  EXPECT_EQ(built.code, kExitOk) << built.err;
+  EXPECT_NE(built.err.find(goneStrip + " was not found; using " + (moved / "strip.bmp").string()), std::string::npos)
+      << built.err;
 }
 
 TEST(CliNew, RefusesScriptsWithoutMenusAndExistingProjects) {
@@ -154,9 +221,18 @@ TEST(CliNew, TheStripMustBeABitmapThatLoads) {
   const CliResult odd = make("B", dir.File("odd.bmp"));
   EXPECT_EQ(odd.code, kExitOk) << odd.err;
   EXPECT_TRUE(OneLine(odd.err)) << odd.err;
-  EXPECT_NE(odd.err.find("warning: " + dir.File("odd.bmp") + ": 20 pixels wide, no multiple of 16"), std::string::npos)
+  EXPECT_NE(odd.err.find("warning: The bitmap strip " + dir.File("odd.bmp") +
+                         " is 20 pixels wide, no multiple of 16: it gives 1 image, and the last 4 pixel columns are "
+                         "left out."),
+            std::string::npos)
       << odd.err;
   EXPECT_NE(odd.out.find("(1 image of 16 x 16)"), std::string::npos) << odd.out;
+  // Not 16 high: stored, with a warning that says which rows count.
+  WriteBytes(dir.File("tall.bmp"), TinyBmp(32, 20));
+  const CliResult tall = make("T", dir.File("tall.bmp"));
+  EXPECT_EQ(tall.code, kExitOk) << tall.err;
+  EXPECT_TRUE(OneLine(tall.err)) << tall.err;
+  EXPECT_NE(tall.err.find(" is 20 pixels high, not 16: only its top 16 rows are used."), std::string::npos) << tall.err;
 
   const std::size_t before = dir.EntryCount();
   const struct {

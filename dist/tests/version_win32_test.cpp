@@ -95,8 +95,8 @@ std::string RunAndRead(const std::string& commandLine, DWORD* exitCode) {
 }
 
 TEST(VersionResource, EveryDeliverableCarriesTheBuildVersion) {
-  // The three DLLs and the cli; the editor as soon as editor/ builds it.
-  ASSERT_GE(sizeof(kDeliverables) / sizeof(kDeliverables[0]), 4u);
+  // The three DLLs, and in the 32-bit build the cli and the editor too.
+  ASSERT_GE(sizeof(kDeliverables) / sizeof(kDeliverables[0]), 3u);
   const std::string folder = ProgramFolder();
   const DWORD ms = MAKELONG(BRISVEL_VERSION_MINOR, BRISVEL_VERSION_MAJOR);
   const DWORD ls = MAKELONG(0, BRISVEL_VERSION_PATCH);
@@ -122,6 +122,7 @@ TEST(VersionResource, EveryDeliverableCarriesTheBuildVersion) {
 
 TEST(VersionResource, CliSaysTheVersionOfItsResource) {
   const std::string cli = ProgramFolder() + "brisvel-cli.exe";
+  if (GetFileAttributesA(cli.c_str()) == INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "no brisvel-cli in this build";
   VersionInfo v = ReadVersion(cli);
   ASSERT_TRUE(v.found);
   DWORD code = 99;

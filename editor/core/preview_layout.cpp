@@ -2,7 +2,7 @@
 
 namespace preview {
 
-using bvrun::OpKind;
+using menulook::OpKind;
 
 namespace {
 
@@ -21,28 +21,28 @@ unsigned ImageOfState(std::uint32_t images, int state) {
 
 SamplePlan PlanPreviewSample(const SampleInput& in) {
   SamplePlan plan{};
-  const int style = bvrun::NormalizeStyle(in.shapeSelection);
+  const int style = menulook::NormalizeStyle(in.shapeSelection);
   const bool pattern = in.fillType == kFillPattern;
   const Rect sample{in.x, 0, in.x + in.width, kSampleHeight};
   const Rect column{in.x + kColumnOffset, 0, in.x + kColumnRight, kSampleHeight};
   Rect area = sample;
 
-  Add(plan, OpKind::Solid, sample, bvrun::kMenuColor);
+  Add(plan, OpKind::Solid, sample, menulook::kMenuColor);
   if (!IsSelectedState(in.state)) {
     if (pattern) {
       // The pattern covers the whole sample; there is no separate image column.
       Add(plan, OpKind::PatternN, sample, 0);
     } else {
-      if (bvrun::HasOwnImageColumn(style)) area.left = column.right;
-      Add(plan, OpKind::Area, area, bvrun::kMenuColor, bvrun::kMenu2Color);
-      if (bvrun::HasOwnImageColumn(style)) Add(plan, OpKind::Area, column, bvrun::kImgBackColor, bvrun::kImgBack2Color);
+      if (menulook::HasOwnImageColumn(style)) area.left = column.right;
+      Add(plan, OpKind::Area, area, menulook::kMenuColor, menulook::kMenu2Color);
+      if (menulook::HasOwnImageColumn(style)) Add(plan, OpKind::Area, column, menulook::kImgBackColor, menulook::kImgBack2Color);
     }
   } else {
     bool occupied = false;
-    if (bvrun::SplitsSelection(style)) {
+    if (menulook::SplitsSelection(style)) {
       // No check marks here: only an image of this very state fills the column.
       occupied = ImageOfState(in.images, in.state) != 0;
-      if (occupied) area.left = column.right + bvrun::kSelectionGap;
+      if (occupied) area.left = column.right + menulook::kSelectionGap;
     } else if (style == 6) {
       // The selection fill keeps to the text part; the column gets its own.
       occupied = true;
@@ -51,15 +51,15 @@ SamplePlan PlanPreviewSample(const SampleInput& in) {
     if (pattern) {
       Add(plan, OpKind::PatternS, sample, 0);
     } else {
-      Add(plan, OpKind::Area, area, bvrun::kMenuSelColor, bvrun::kMenuSel2Color);
-      if (occupied) Add(plan, OpKind::Area, column, bvrun::kImgBackSelColor, bvrun::kImgBackSel2Color);
+      Add(plan, OpKind::Area, area, menulook::kMenuSelColor, menulook::kMenuSel2Color);
+      if (occupied) Add(plan, OpKind::Area, column, menulook::kImgBackSelColor, menulook::kImgBackSel2Color);
     }
-    if (bvrun::FramesSelection(style)) {
+    if (menulook::FramesSelection(style)) {
       Rect frame = area;
       if (style == 6) frame.left = column.left;  // one frame round column and text
-      Add(plan, OpKind::Frame, frame, bvrun::kFrameColor);
+      Add(plan, OpKind::Frame, frame, menulook::kFrameColor);
     }
-    if (bvrun::SplitsSelection(style) && occupied) Add(plan, OpKind::Frame, column, bvrun::kImgFrameColor);
+    if (menulook::SplitsSelection(style) && occupied) Add(plan, OpKind::Frame, column, menulook::kImgFrameColor);
   }
 
   plan.text = Rect{in.x + kTextLeft, 0, in.x + in.width, kSampleHeight};

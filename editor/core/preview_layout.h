@@ -1,6 +1,6 @@
 // The four samples of the Preview pane, worked out without touching the
 // platform. A sample follows the run-time library's background and frame
-// rules (bvrun/menu_layout.h shares the style rules and the paint operations),
+// rules (menulook/menu_layout.h holds the style rules and the paint operations),
 // and differs from a real menu item only where the editor wants it to:
 //
 //  - kColumnOffset: the sample is drawn 3 pixels further right than a menu
@@ -17,20 +17,20 @@
 
 #include <cstdint>
 
-#include "bvrun/menu_layout.h"
+#include "menulook/menu_layout.h"
 
 namespace preview {
 
-using bvrun::PaintOp;
-using bvrun::Point;
-using bvrun::Rect;
+using menulook::PaintOp;
+using menulook::Point;
+using menulook::Rect;
 
 constexpr int kSampleHeight = 22;
 constexpr int kSampleExtra = 56;    // sample width = text width in the menu font + 56
 constexpr int kColumnOffset = 3;    // the image column starts this far into the sample
-constexpr int kColumnRight = kColumnOffset + bvrun::kImageColumnWidth;  // 25
-constexpr int kImageLeft = kColumnOffset + bvrun::kImageInset;          // 6
-constexpr int kImageTop = bvrun::kImageInset;                           // 3
+constexpr int kColumnRight = kColumnOffset + menulook::kImageColumnWidth;  // 25
+constexpr int kImageLeft = kColumnOffset + menulook::kImageInset;          // 6
+constexpr int kImageTop = menulook::kImageInset;                           // 3
 constexpr int kTextLeft = 33;
 constexpr int kStateCount = 4;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/win32/gdi_handles.h"
+#include "base/win32/gradient_fill.h"
 #include "editor/core/preview_layout.h"
 #include "editor/frame/resources.h"
 #include "editor/panes/strip_pixels.h"
@@ -22,30 +23,17 @@ void FillSolid(HDC hdc, const preview::Rect& area, COLORREF color) {
   FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-TRIVERTEX Vertex(int x, int y, COLORREF color) {
-  TRIVERTEX v{};
-  v.x = x;
-  v.y = y;
-  v.Red = static_cast<COLOR16>(GetRValue(color) << 8);
-  v.Green = static_cast<COLOR16>(GetGValue(color) << 8);
-  v.Blue = static_cast<COLOR16>(GetBValue(color) << 8);
-  return v;
-}
-
 // A colour pair over an area: solid, or a gradient whatever the platform's
 // version; a fill type that is no gradient mode paints nothing.
 void FillArea(HDC hdc, const preview::Rect& area, std::uint32_t fillType, COLORREF first, COLORREF second) {
-  switch (bvrun::ChooseFill(fillType, true)) {
-    case bvrun::FillMethod::Solid:
+  switch (menulook::ChooseFill(fillType, true)) {
+    case menulook::FillMethod::Solid:
       FillSolid(hdc, area, first);
       break;
-    case bvrun::FillMethod::Gradient: {
-      TRIVERTEX vertices[2] = {Vertex(area.left, area.top, first), Vertex(area.right, area.bottom, second)};
-      GRADIENT_RECT mesh{0, 1};
-      GradientFill(hdc, vertices, 2, &mesh, 1, fillType);
+    case menulook::FillMethod::Gradient:
+      gdi::FillGradient(hdc, area.left, area.top, area.right, area.bottom, first, second, fillType);
       break;
-    }
-    case bvrun::FillMethod::Nothing:
+    case menulook::FillMethod::Nothing:
       break;
   }
 }
@@ -83,32 +71,32 @@ void DrawPreviewSample(HDC hdc, int x, int w, int state, const PreviewSource& so
   const SchemeColors& colors = *source.colors;
   const preview::SamplePlan plan = preview::PlanPreviewSample(
       preview::SampleInput{x, w, state, header.shapeSelection, header.fillType, source.images});
-  const bool areasPaint = bvrun::ChooseFill(header.fillType, true) != bvrun::FillMethod::Nothing;
+  const bool areasPaint = menulook::ChooseFill(header.fillType, true) != menulook::FillMethod::Nothing;
 
   gdi::TextStateGuard keepTextState(hdc);
   gdi::CurrentPositionGuard keepPosition(hdc);  // DrawTextA moves it when it underlines
-  SetTextColor(hdc, Resolved(colors, plan.selectedText ? bvrun::kTextSelColor : bvrun::kTextColor));
+  SetTextColor(hdc, Resolved(colors, plan.selectedText ? menulook::kTextSelColor : menulook::kTextColor));
 
   for (int i = 0; i < plan.opCount; ++i) {
-    const bvrun::PaintOp& op = plan.ops[i];
+    const menulook::PaintOp& op = plan.ops[i];
     switch (op.kind) {
-      case bvrun::OpKind::Solid:
+      case menulook::OpKind::Solid:
         // A base fill that the next area covers completely cannot be seen.
-        if (areasPaint && i + 1 < plan.opCount && plan.ops[i + 1].kind == bvrun::OpKind::Area &&
+        if (areasPaint && i + 1 < plan.opCount && plan.ops[i + 1].kind == menulook::OpKind::Area &&
             SameRect(plan.ops[i + 1].rect, op.rect))
           break;
         FillSolid(hdc, op.rect, Resolved(colors, op.first));
         break;
-      case bvrun::OpKind::Area:
+      case menulook::OpKind::Area:
         FillArea(hdc, op.rect, header.fillType, Resolved(colors, op.first), Resolved(colors, op.second));
         break;
-      case bvrun::OpKind::PatternN:
+      case menulook::OpKind::PatternN:
         FillPattern(hdc, op.rect, source.patternN, source.patternBrushN, plan.patternOrigin);
         break;
-      case bvrun::OpKind::PatternS:
+      case menulook::OpKind::PatternS:
         FillPattern(hdc, op.rect, source.patternS, source.patternBrushS, plan.patternOrigin);
         break;
-      case bvrun::OpKind::Frame:
+      case menulook::OpKind::Frame:
         FrameArea(hdc, op.rect, Resolved(colors, op.first));
         break;
     }

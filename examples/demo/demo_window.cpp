@@ -1,6 +1,8 @@
-// The demo's main window. Everything Bvrun needs is one BVRInitValues call in
-// WM_CREATE (and one more whenever the user picks the other scheme); the
-// window's own handlers below are what any application has.
+// The demo's main window. Everything Bvrun needs is one BVRInitValuesEx call
+// in WM_CREATE (and one more whenever the user picks the other scheme); the
+// window's own handlers below are what any application has. It hands Bvrun
+// its images at 16, 24 and 32 pixels, so the menus look right at 96, 144 and
+// 192 DPI.
 #include "demo_window.h"
 
 #include <cstdio>
@@ -12,10 +14,14 @@ namespace {
 
 constexpr char kClassName[] = "BrisvelDemoWindow";
 
+enum { kStripCount = 3 };
+
 struct DemoState {
   HINSTANCE instance;
-  HBITMAP images;    // the menu strip, ours: Bvrun only borrows it
-  HBITMAP disabled;  // its gray twin for disabled items
+  // The menu strips, ours: Bvrun only borrows them. 16 x 16 with a mask
+  // colour, then 24 and 32 pixels with alpha; each with its gray twin for
+  // disabled items.
+  BVRSTRIP strips[kStripCount];
   const char* scheme;
   bool wordWrap = true;
   bool toolbar = true;
@@ -31,8 +37,15 @@ void SetLast(HWND hwnd, const char* text) {
 
 BOOL OnCreate(HWND hwnd, const CREATESTRUCTA* cs) {
   g_demo.instance = cs->hInstance;
-  g_demo.images = LoadBitmapA(cs->hInstance, MAKEINTRESOURCEA(IDB_MENU));
-  g_demo.disabled = LoadBitmapA(cs->hInstance, MAKEINTRESOURCEA(IDB_MENU_GRAY));
+  // LR_CREATEDIBSECTION keeps a 32-bit bitmap's alpha as the file has it.
+  const int ids[kStripCount][2] = {
+      {IDB_MENU, IDB_MENU_GRAY}, {IDB_MENU24, IDB_MENU24_GRAY}, {IDB_MENU32, IDB_MENU32_GRAY}};
+  for (int i = 0; i < kStripCount; ++i) {
+    g_demo.strips[i].hbmImages = static_cast<HBITMAP>(
+        LoadImageA(cs->hInstance, MAKEINTRESOURCEA(ids[i][0]), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    g_demo.strips[i].hbmDisabled = static_cast<HBITMAP>(
+        LoadImageA(cs->hInstance, MAKEINTRESOURCEA(ids[i][1]), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  }
   ApplyScheme(hwnd, "Blue");
   HMENU menu = GetMenu(hwnd);
   CheckMenuRadioItem(menu, IDM_ALIGNLEFT, IDM_ALIGNRIGHT, g_demo.align, MF_BYCOMMAND);
@@ -41,8 +54,10 @@ BOOL OnCreate(HWND hwnd, const CREATESTRUCTA* cs) {
 
 void OnDestroy() {
   // No menu can open any more: the strips Bvrun borrowed can go.
-  DeleteObject(g_demo.images);
-  DeleteObject(g_demo.disabled);
+  for (BVRSTRIP& strip : g_demo.strips) {
+    DeleteObject(strip.hbmImages);
+    DeleteObject(strip.hbmDisabled);
+  }
   PostQuitMessage(0);
 }
 
@@ -112,7 +127,7 @@ LRESULT CALLBACK DemoWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 const char* CurrentScheme() { return g_demo.scheme; }
 
 void ApplyScheme(HWND hwnd, const char* scheme) {
-  if (!BVRInitValues(hwnd, g_demo.instance, g_demo.images, g_demo.disabled, scheme, FALSE)) {
+  if (!BVRInitValuesEx(hwnd, g_demo.instance, g_demo.strips, kStripCount, scheme, FALSE)) {
     g_demo.scheme = nullptr;
     SetLast(hwnd, "The scheme resource is missing: the menus keep the platform's look.");
     return;

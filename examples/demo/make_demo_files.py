@@ -3,6 +3,8 @@
 
 Writes, in this folder:
   menu.bmp, menu_gray.bmp   the 16 x 16 image strip and its disabled twin
+  menu24.bmp, menu32.bmp    the same images at 24 and 32 pixels, 32-bit with
+  menu24_gray.bmp, ...      alpha (smooth edges), for 144 and 192 DPI
   weave_n.bmp, weave_s.bmp  the pattern bitmaps of the scheme "Weave"
   Blue.bvs, Weave.bvs       the two scheme files (INI, struct values)
   Demo.bvp                  the project file
@@ -36,13 +38,35 @@ def write_bmp(path, width, height, pixel):
         f.write(header + info + data)
 
 
+def write_bmp_alpha(path, width, height, pixel):
+    """A 32-bit BMP whose fourth byte is straight (not premultiplied) alpha."""
+    rows = []
+    for y in range(height - 1, -1, -1):
+        row = bytearray()
+        for x in range(width):
+            r, g, b, a = pixel(x, y)
+            row += bytes((b, g, r, a))
+        rows.append(bytes(row))
+    data = b"".join(rows)
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + data)
+
+
 class Icon:
-    """A 16 x 16 picture on the mask colour, drawn with a few primitives."""
+    """A 16 x 16 picture on the mask colour, drawn with a few primitives.
+
+    The primitives are kept, so the same picture can be drawn again at any
+    size: each square of the 16 x 16 grid becomes size / 16 pixels, and a pixel
+    that a primitive's edge crosses gets the share it covers as its alpha."""
 
     def __init__(self):
         self.p = [[MASK] * 16 for _ in range(16)]
+        self.cells = []  # (x0, y0, x1, y1, colour): grid squares x0..x1 - 1, in painting order
 
     def rect(self, x0, y0, x1, y1, c):  # inclusive
+        self.cells.append((x0, y0, x1 + 1, y1 + 1, c))
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
                 self.p[y][x] = c
@@ -52,10 +76,42 @@ class Icon:
             self.p[y0][x] = self.p[y1][x] = c
         for y in range(y0, y1 + 1):
             self.p[y][x0] = self.p[y][x1] = c
+        self.cells += [(x0, y0, x1 + 1, y0 + 1, c), (x0, y1, x1 + 1, y1 + 1, c),
+                       (x0, y0, x0 + 1, y1 + 1, c), (x1, y0, x1 + 1, y1 + 1, c)]
 
     def dots(self, points, c):
         for x, y in points:
             self.p[y][x] = c
+            self.cells.append((x, y, x + 1, y + 1, c))
+
+    def render(self, size, samples=4):
+        """The picture at size x size: rows of (r, g, b, alpha)."""
+        scale = size / 16.0
+        out = []
+        for py in range(size):
+            row = []
+            for px in range(size):
+                total = [0, 0, 0]
+                hit = 0
+                for sy in range(samples):
+                    for sx in range(samples):
+                        u = (px + (sx + 0.5) / samples) / scale
+                        v = (py + (sy + 0.5) / samples) / scale
+                        colour = None
+                        for x0, y0, x1, y1, c in self.cells:
+                            if x0 <= u < x1 and y0 <= v < y1:
+                                colour = c
+                        if colour is not None and colour != MASK:
+                            hit += 1
+                            for k in range(3):
+                                total[k] += colour[k]
+                n = samples * samples
+                if hit == 0:
+                    row.append((0, 0, 0, 0))
+                else:
+                    row.append(tuple(round(t / hit) for t in total) + (round(255 * hit / n),))
+            out.append(row)
+        return out
 
 
 INK = (40, 40, 60)
@@ -194,6 +250,18 @@ def write_strips():
     w = 16 * len(pictures)
     write_bmp("menu.bmp", w, 16, lambda x, y: pictures[x // 16].p[y][x % 16])
     write_bmp("menu_gray.bmp", w, 16, lambda x, y: gray(pictures[x // 16].p[y][x % 16]))
+    for size in (24, 32):
+        drawn = [icon.render(size) for icon in pictures]
+
+        def normal(x, y, drawn=drawn, size=size):
+            return drawn[x // size][y][x % size]
+
+        def grayed(x, y, drawn=drawn, size=size):
+            r, g, b, a = drawn[x // size][y][x % size]
+            return gray((r, g, b)) + (a,)
+
+        write_bmp_alpha("menu%d.bmp" % size, size * len(pictures), size, normal)
+        write_bmp_alpha("menu%d_gray.bmp" % size, size * len(pictures), size, grayed)
 
 
 def write_patterns():

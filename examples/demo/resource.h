@@ -5,6 +5,10 @@
 #define IDR_ACCEL 101
 #define IDB_MENU 102
 #define IDB_MENU_GRAY 103
+#define IDB_MENU24 104       /* the same images at 24 and 32 pixels, with alpha */
+#define IDB_MENU24_GRAY 105
+#define IDB_MENU32 106
+#define IDB_MENU32_GRAY 107
 
 #define IDM_NEW 40001
 #define IDM_OPEN 40002

@@ -23,6 +23,16 @@ void Fail(const char* what, COLORREF got) {
   ++g_test.failures;
 }
 
+// Frames are one pixel wide up to 191 DPI, two from 192: where the checks
+// look inside a frame depends on it.
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+int FrameWidth() { return ScreenDpi() >= 192 ? ScreenDpi() / 96 : 1; }
+
 bool Near(COLORREF a, COLORREF b, int tolerance) {
   return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
          std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
@@ -78,13 +88,21 @@ void CheckOpenPopup(int popupIndex, const char* suffix) {
   BitBlt(dc, 0, 0, width, height, screen, 0, 0, SRCCOPY);
 
   const int midY = (first.top + first.bottom) / 2;
+  const int line = FrameWidth();
+  // Items are 22 pixels high at 96 DPI and grow with it; a run asked for at
+  // another DPI (demo_at_dpi.cmd) checks that it got it.
+  const int dpi = ScreenDpi();
+  if (const char* wanted = std::getenv("BRISVEL_DEMO_DPI")) {
+    if (std::atoi(wanted) != dpi) Fail("the DPI asked for", static_cast<COLORREF>(dpi));
+  }
+  if (first.bottom - first.top != MulDiv(22, dpi, 96)) Fail("the item height", first.bottom - first.top);
   if (popupIndex == 0) {
     // Blue: style 3, horizontal gradients. "New" has an image, so its column
     // gets its own framed selection.
-    Expect("Blue: image column", GetPixel(dc, first.left + 1, first.top + 1), RGB(240, 208, 128), 6);
+    Expect("Blue: image column", GetPixel(dc, first.left + line, first.top + line), RGB(240, 208, 128), 6);
     Expect("Blue: image column frame", GetPixel(dc, first.left, midY), RGB(0, 48, 128));
     Expect("Blue: selection frame", GetPixel(dc, first.right - 1, midY), RGB(0, 48, 128));
-    Expect("Blue: selection end", GetPixel(dc, first.right - 2, first.top + 2), RGB(128, 176, 224), 12);
+    Expect("Blue: selection end", GetPixel(dc, first.right - 1 - line, first.top + 1 + line), RGB(128, 176, 224), 12);
     Expect("Blue: plain item end", GetPixel(dc, second.right - 2, second.top + 2), RGB(208, 224, 240), 12);
   } else {
     // Weave: style 2, pattern fill: the woven tiles, the selection framed.

@@ -2,7 +2,11 @@
  * that shows the current colour in hexadecimal.
  *
  * Link against the import library (or load Huebox.dll and look the functions up by these plain
- * names). Both functions return nonzero when the user pressed OK, 0 on Cancel or failure. */
+ * names). Both functions return nonzero when the user pressed OK, 0 on Cancel or failure.
+ *
+ * The same header serves 32-bit and 64-bit programs: the handles, the pointers and sysIndex (an
+ * LPARAM) are pointer-sized, 8 bytes in a 64-bit program; COLORREF, BOOL and COLORRESULT are the
+ * same on both (COLORRESULT is 11 bytes, packed). */
 #ifndef HUEBOX_H
 #define HUEBOX_H
 

@@ -38,6 +38,37 @@ TEST(HexValue, OnlyTheLowEightBitsOfEachFieldCount) {
   EXPECT_STREQ(FormatHexValue(ComposeColor(0, 0, 0x1FF)).text, "FF0000");
 }
 
+TEST(HexValue, TypedTextInTheFieldsOwnForm) {
+  struct Case {
+    const char* text;
+    bool valid;
+    uint32_t color;
+  };
+  const Case cases[] = {
+      {"FF8000", true, 0xFF8000},   {"80FF", true, 0x0080FF},     {"0", true, 0},
+      {"ff8000", true, 0xFF8000},   {"eFcDaB", true, 0xEFCDAB},   {"00FF8000", true, 0xFF8000},
+      {"0xFF8000", true, 0xFF8000}, {"0X80ff", true, 0x0080FF},   {"  FF8000\r\n", true, 0xFF8000},
+      {"FFFFFF", true, 0xFFFFFF},   {"", false, 0},               {"  ", false, 0},
+      {"0x", false, 0},             {"#FF8000", false, 0},        {"FF80 00", false, 0},
+      {"FF800G", false, 0},         {"-1", false, 0},             {"1000000", false, 0},
+      {"F0000000", false, 0},       {"000000FF8", false, 0},      {"0x0xFF", false, 0},
+      {"red", false, 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<uint32_t> got = ParseHexValue(c.text);
+    ASSERT_EQ(got.has_value(), c.valid) << '"' << c.text << '"';
+    if (c.valid) {
+      EXPECT_EQ(*got, c.color) << '"' << c.text << '"';
+    }
+  }
+}
+
+TEST(HexValue, WhatTheFieldShowsReadsBackAsTheSameColour) {
+  for (uint32_t color : {0u, 0xFu, 0x80FFu, 0x10000u, 0xABCDEFu, 0xFFFFFFu}) {
+    EXPECT_EQ(ParseHexValue(FormatHexValue(color).text), std::optional<uint32_t>(color)) << color;
+  }
+}
+
 TEST(SystemColors, TwentyEightOrTwentyFiveOnVersion40) {
   EXPECT_TRUE(IsVersion40(4, 0));
   for (auto [major, minor] : {std::pair{4u, 10u}, {4u, 90u}, {5u, 0u}, {6u, 1u}, {10u, 0u}, {3u, 0u}}) {

@@ -608,6 +608,139 @@ TEST(Selection, FocusFromASwatchToTheColourAreasDrops) {
   }
 }
 
+void SaveScreenshot(HWND dlg, const char* path);  // with the layout tests below
+
+// The dialog's own loop would take these from the queue: the dialog manager sees each key first,
+// and TranslateMessage makes the characters, which it posts behind the keys.
+void PumpDialog(HWND dlg) {
+  MSG m{};
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    if (!IsDialogMessageA(dlg, &m)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+  }
+}
+
+// Key presses as the keyboard delivers them to the focused control, with Shift or Ctrl held in the
+// thread's key state while they are translated.
+void PressKeys(HWND dlg, HWND focus, UINT vk, BYTE modifier = 0) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  if (modifier) {
+    BYTE held[256];
+    std::memcpy(held, keys, sizeof held);
+    held[modifier] = 0x80;
+    SetKeyboardState(held);
+  }
+  PostMessageA(focus, WM_KEYDOWN, vk, 1);
+  PostMessageA(focus, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001));
+  PumpDialog(dlg);
+  SetKeyboardState(keys);
+}
+
+void TypeKeys(HWND dlg, HWND focus, const char* text) {
+  for (const char* p = text; *p; ++p) {
+    const SHORT scan = VkKeyScanA(*p);
+    PressKeys(dlg, focus, LOBYTE(scan), (HIBYTE(scan) & 1) ? VK_SHIFT : 0);
+  }
+}
+
+bool PutOnClipboard(HWND owner, const char* text) {
+  if (!OpenClipboard(owner)) return false;
+  EmptyClipboard();
+  const size_t size = std::strlen(text) + 1;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  bool put = false;
+  if (memory) {
+    std::memcpy(GlobalLock(memory), text, size);
+    GlobalUnlock(memory);
+    put = SetClipboardData(CF_TEXT, memory) != nullptr;
+    if (!put) GlobalFree(memory);
+  }
+  CloseClipboard();
+  return put;
+}
+
+// A value typed or pasted into the hex field, in the form the field shows (0x00BBGGRR), is the
+// colour OK returns, and a colour of the user's own: a swatch chosen before is given up.
+TEST(HexField, TypedOrPastedValueIsTheColourOkReturns) {
+  struct Case {
+    const char* what;
+    LPARAM initialIndex;
+    std::function<void(HWND, HWND)> act;
+    COLORREF color;
+    const char* fieldText;
+  };
+  const Case cases[] = {
+      {"typed over the selected text", 0xFFFFFF,
+       [](HWND dlg, HWND field) {
+         SendMessageA(field, EM_SETSEL, 0, -1);
+         TypeKeys(dlg, field, "FF8000");
+       },
+       RGB(0x00, 0x80, 0xFF), "FF8000"},
+      {"typed in lower case after a swatch", COLOR_BTNFACE,
+       [](HWND dlg, HWND field) {
+         SendMessageA(field, EM_SETSEL, 0, -1);
+         TypeKeys(dlg, field, "0x80ff");
+       },
+       RGB(0xFF, 0x80, 0x00), "0x80ff"},
+      {"pasted with Ctrl+V", COLOR_BTNFACE,
+       [](HWND dlg, HWND field) {
+         SendMessageA(field, EM_SETSEL, 0, -1);
+         ASSERT_TRUE(PutOnClipboard(dlg, "102030"));
+         PressKeys(dlg, field, 'V', VK_CONTROL);
+       },
+       RGB(0x30, 0x20, 0x10), "102030"},
+      {"pasted by the edit menu (WM_PASTE)", 0xFFFFFF,
+       [](HWND dlg, HWND field) {
+         SendMessageA(field, EM_SETSEL, 0, -1);
+         ASSERT_TRUE(PutOnClipboard(dlg, "A0B0C"));
+         SendMessageA(field, WM_PASTE, 0, 0);
+       },
+       RGB(0x0C, 0x0B, 0x0A), "A0B0C"},
+  };
+  for (const Case& c : cases) {
+    COLORRESULT result = Blank();
+    COLORREF shown = 0;
+    std::string text;
+    const BOOL ok = Drive([&] { return GetColor(nullptr, RGB(1, 2, 3), &result, nullptr, c.initialIndex); },
+                          [&](HWND dlg) {
+                            HWND field = HexField(dlg);
+                            ASSERT_NE(field, nullptr);
+                            MoveFocus(dlg, field);
+                            c.act(dlg, field);
+                            shown = ShownColor(dlg);
+                            text = Text(field);
+                            char shot[MAX_PATH] = "";  // a picture of the first case, when asked for
+                            if (&c == cases && GetEnvironmentVariableA("HUEBOX_TYPED_SCREENSHOT", shot, MAX_PATH)) {
+                              SaveScreenshot(dlg, shot);
+                            }
+                            PressOk(dlg);
+                          });
+    EXPECT_TRUE(ok) << c.what;
+    EXPECT_EQ(text, c.fieldText) << c.what << ": the field keeps what the user gave";
+    EXPECT_EQ(shown, c.color) << c.what << ": the dialog shows the value";
+    EXPECT_EQ(result.rgbColor, c.color) << c.what;
+    EXPECT_EQ(result.fSystem, 0u) << c.what;
+    EXPECT_EQ(result.nSysIndex, c.initialIndex == 0xFFFFFF ? 0 : 0xFFFF) << c.what;
+  }
+}
+
+// Text that names no colour leaves the colour as it was; the hook's own writes to the field are
+// not taken for typing (the system choice made by the swatch stays).
+TEST(HexField, TextThatNamesNoColourChangesNothing) {
+  const Outcome o = Play(COLOR_BTNFACE, [](HWND dlg) {
+    HWND field = HexField(dlg);
+    MoveFocus(dlg, field);
+    SendMessageA(field, EM_SETSEL, 0, -1);
+    TypeKeys(dlg, field, "#12");
+  });
+  EXPECT_EQ(o.result.fSystem, 1u);
+  EXPECT_EQ(o.result.nSysIndex, COLOR_BTNFACE);
+  EXPECT_EQ(o.result.rgbColor, GetSysColor(COLOR_BTNFACE));
+}
+
 TEST(CustomColours, KeptFromOneCallToTheNext) {
   // Add a basic colour to the custom colours through ShowColors, then pick the first custom colour
   // in a later GetColor.

@@ -15,6 +15,7 @@
 #ifndef PANELRY_H
 #define PANELRY_H
 
+#include <stddef.h>
 #include <windows.h>
 
 #ifdef __cplusplus
@@ -42,7 +43,11 @@ extern "C" {
 #define DKN_DOCKED 0x70C  /* each layout pass, once per docked visible window */
 #define DKN_FLOATED 0x70D /* the window was floated */
 
-/* The creation record; CreateDW copies it at once. 36 bytes, no gaps. */
+/* The creation record; CreateDW copies it at once. The window handle and the
+ * title are pointer-sized: in a 32-bit program the record is 36 bytes with no
+ * gaps; in a 64-bit program both are 8 bytes, the compiler puts 4 bytes of
+ * padding before lpszTitle, and the record is 48 bytes (offsets 0, 8, 12, 16,
+ * 20, 24, 32, 40, 44). Fill it by field names, never by byte offsets. */
 typedef struct tagDOCKINFO {
   HWND hwndClient;   /* content window, or NULL */
   DWORD nSide;       /* DOCK_ code; DOCK_NONE creates the window undocked */
@@ -56,7 +61,9 @@ typedef struct tagDOCKINFO {
   BOOL fEtched;      /* etched double line under the docked caption */
 } DOCKINFO;
 
-/* The placement record; a stored file format. 36 bytes, no gaps. */
+/* The placement record; a stored file format. 36 bytes, no gaps, on both
+ * architectures: a placement saved by a 32-bit program reads back in a 64-bit
+ * one. */
 typedef struct tagDOCKPLACEMENT {
   DWORD nSide;
   LONG cxDock;
@@ -69,12 +76,25 @@ typedef struct tagDOCKPLACEMENT {
   LONG yFloat;
 } DOCKPLACEMENT;
 
-#if defined(__cplusplus) && !defined(_WIN64)
-static_assert(sizeof(DOCKINFO) == 36, "DOCKINFO is 36 bytes");
-static_assert(sizeof(DOCKPLACEMENT) == 36, "DOCKPLACEMENT is 36 bytes");
-#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L && !defined(_WIN64)
-_Static_assert(sizeof(DOCKINFO) == 36, "DOCKINFO is 36 bytes");
-_Static_assert(sizeof(DOCKPLACEMENT) == 36, "DOCKPLACEMENT is 36 bytes");
+#if defined(__cplusplus)
+#define PANELRY_STATIC_ASSERT(e, m) static_assert(e, m)
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define PANELRY_STATIC_ASSERT(e, m) _Static_assert(e, m)
+#endif
+#ifdef PANELRY_STATIC_ASSERT
+#ifdef _WIN64
+PANELRY_STATIC_ASSERT(sizeof(DOCKINFO) == 48 && offsetof(DOCKINFO, nSide) == 8 &&
+                          offsetof(DOCKINFO, lpszTitle) == 32 && offsetof(DOCKINFO, fEtched) == 44,
+                      "DOCKINFO is 48 bytes in a 64-bit program");
+#else
+PANELRY_STATIC_ASSERT(sizeof(DOCKINFO) == 36 && offsetof(DOCKINFO, nSide) == 4 &&
+                          offsetof(DOCKINFO, lpszTitle) == 24 && offsetof(DOCKINFO, fEtched) == 32,
+                      "DOCKINFO is 36 bytes in a 32-bit program");
+#endif
+PANELRY_STATIC_ASSERT(sizeof(DOCKPLACEMENT) == 36 && offsetof(DOCKPLACEMENT, fDocked) == 20 &&
+                          offsetof(DOCKPLACEMENT, yFloat) == 32,
+                      "DOCKPLACEMENT is 36 bytes on both architectures");
+#undef PANELRY_STATIC_ASSERT
 #endif
 
 #ifdef __cplusplus
@@ -89,7 +109,9 @@ _Static_assert(sizeof(DOCKPLACEMENT) == 36, "DOCKPLACEMENT is 36 bytes");
  * WM_SIZE or a DKM_ message). While the frame is hidden, the passes that DKM_
  * messages ask for wait and run as one when the frame is shown or sized, so a
  * frame that builds its panes before it first appears is laid out once.
- * Returns the dock window, or NULL. */
+ * Returns the dock window, or NULL.
+ * A 64-bit program passes its 48-byte DOCKINFO (see above); the arguments are
+ * pointer-sized there, as every handle is. */
 HWND WINAPI CreateDW(HINSTANCE hInstance, HWND hwndFrame, const DOCKINFO* di) PANELRY_NOTHROW;
 
 #ifdef __cplusplus

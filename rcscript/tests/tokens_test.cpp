@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -132,4 +133,39 @@ TEST(CleanMenuText, DropsAmpersandsAndAccelerator) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CleanMenuText(c.token), c.text) << c.token;
+}
+
+// The scanner steps over blanks and words sixteen bytes at a time where the
+// processor allows; it must stop exactly where the byte-by-byte scan stops,
+// for a run ending at any place within and across those steps, and near the
+// end of the text.
+TEST(NextToken, WideScanStopsWhereTheByteScanStops) {
+  const char alphabet[] = {' ', ' ', ' ', '\t', '\r', '\n', ',', '|', '\0', '\x01', '\x0b', '\x1f', '!',
+                           'a', 'Z', '_', '"', '/', ';', '{', '\x80', '\xff', '\x7f', '\x21'};
+  std::uint32_t seed = 20;
+  auto next = [&seed]() { return (seed = seed * 1664525u + 1013904223u) >> 16; };
+  std::vector<std::string> texts;
+  for (std::size_t length : {1u, 15u, 16u, 17u, 31u, 33u, 64u, 200u}) {
+    for (int n = 0; n < 40; ++n) {
+      std::string t;
+      // Long runs of one kind, as columns of blanks and long names make them.
+      while (t.size() < length) {
+        const char c = alphabet[next() % sizeof alphabet];
+        t.append(1 + next() % 40, c);
+      }
+      t.resize(length);
+      texts.push_back(t);
+    }
+  }
+  texts.push_back(std::string(100, ' ') + "IDM_" + std::string(60, 'X') + std::string(18, ',') + "x");
+  for (const std::string& t : texts) {
+    for (std::size_t pos = 0; pos <= t.size(); ++pos) {
+      ASSERT_EQ(rcscript_detail::SkipSeparators(t.data(), pos, t.size()),
+                rcscript_detail::SkipSeparatorsByByte(t.data(), pos, t.size()))
+          << "at " << pos << " of a text of " << t.size();
+      ASSERT_EQ(rcscript_detail::FindSeparator(t.data(), pos, t.size()),
+                rcscript_detail::FindSeparatorByByte(t.data(), pos, t.size()))
+          << "at " << pos << " of a text of " << t.size();
+    }
+  }
 }

@@ -81,6 +81,7 @@ TEST(OutputScript, ValuesAreSigned32BitDecimals) {
       {0x80000000, nullptr, false, "-2147483648L,\r\n"},
       {0xFFFFFFFF, nullptr, true, "-1L\r\n"},
       {0, nullptr, false, "0L,\r\n"},
+      {7, " //last", true, "7L //last\r\n"},
   };
   for (const auto& c : cases) {
     std::string out;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/ini_profile.h"
 #include "base/tests/temp_folder.h"
 #include "scheme/output_script.h"
 #include "scheme/scheme_file.h"
+#include "scheme/tests/scheme_files_test_util.h"
 
 using testing_files::ReadBytes;
 using testing_files::TempFolder;
@@ -222,6 +225,75 @@ TEST(ProjectFile, TheOutputScriptAlwaysLandsInTheProjectFolder) {
   ASSERT_TRUE(ReadProjectFile(dir.File("N.bvp"), project, nullptr));
   EXPECT_EQ(project.outputPath, "");
   EXPECT_FALSE(WriteOutputScript(project.outputPath, "x").ok);
+}
+
+}  // namespace
+
+namespace {
+
+// Files inside the project folder are stored relative to it and read back as
+// usable full paths; a save keeps that form; files outside and old projects'
+// absolute paths are used as stored.
+TEST(ProjectFile, FilesInsideTheFolderAreStoredRelativeToIt) {
+  TempFolder dir;
+  const std::string folder = dir.Dir();
+  const std::string sep(1, folder.back());
+  std::filesystem::create_directory(dir.Path() / "art");
+  WriteBytes(dir.File("app.rc"), "1 MENU\r\nBEGIN\r\n  MENUITEM \"&Open\", 40001\r\nEND\r\n");
+  const std::string strip = (dir.Path() / "art" / "strip.bmp").string();
+  WriteBytes(strip, testing_files::TinyBmp(32, 16));
+  const std::string bvp = dir.File("Demo.bvp"), bvs = dir.File("Demo.bvs");
+
+  Project project;
+  SchemeState state;
+  ASSERT_TRUE(CreateProject(bvp, folder, "Demo", dir.File("app.rc"), strip, project, state).ok);
+  EXPECT_EQ(ini::ReadString(bvp, "Input", "Resource", ""), "app.rc");
+  EXPECT_EQ(ini::ReadString(bvs, "Data", "Bitmaps", ""), "art" + sep + "strip.bmp");
+
+  Project opened;
+  std::string output, error;
+  std::vector<SchemeReadReport> reports;
+  ASSERT_TRUE(OpenProjectFiles(bvp, opened, state, output, &error, &reports)) << error;
+  EXPECT_EQ(opened.inputPath, folder + "app.rc");
+  EXPECT_EQ(state.current.bitmapPath, folder + "art" + sep + "strip.bmp");
+  EXPECT_FALSE(opened.relocatedInput);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(reports[0].relocatedStrip);
+
+  // Saved again, the strip keeps its relative form.
+  ASSERT_TRUE(WriteSchemeFile(opened, state, output).ok);
+  EXPECT_EQ(ini::ReadString(bvs, "Data", "Bitmaps", ""), "art" + sep + "strip.bmp");
+
+  // The old form, absolute paths that exist: used unchanged, and a save keeps them.
+  ASSERT_TRUE(ini::WriteString(bvp, "Input", "Resource", dir.File("app.rc")));
+  ASSERT_TRUE(ini::WriteString(bvs, "Data", "Bitmaps", strip));
+  ASSERT_TRUE(OpenProjectFiles(bvp, opened, state, output, &error, &reports)) << error;
+  EXPECT_EQ(opened.inputPath, dir.File("app.rc"));
+  EXPECT_EQ(state.current.bitmapPath, strip);
+  ASSERT_TRUE(WriteSchemeFile(opened, state, output).ok);
+  EXPECT_EQ(ini::ReadString(bvs, "Data", "Bitmaps", ""), strip);
+
+  // Absolute paths into a folder that is gone: the files of those names here
+  // are taken and reported; the files keep what they say.
+  WriteBytes(dir.File("strip.bmp"), testing_files::TinyBmp(16, 16));
+  const std::string gone = (dir.Path() / "gone").string() + sep;
+  ASSERT_TRUE(ini::WriteString(bvp, "Input", "Resource", gone + "app.rc"));
+  ASSERT_TRUE(ini::WriteString(bvs, "Data", "Bitmaps", gone + "strip.bmp"));
+  ASSERT_TRUE(OpenProjectFiles(bvp, opened, state, output, &error, &reports)) << error;
+  EXPECT_EQ(opened.inputPath, folder + "app.rc");
+  ASSERT_TRUE(opened.relocatedInput);
+  EXPECT_EQ(opened.relocatedInput->stored, gone + "app.rc");
+  EXPECT_EQ(state.current.bitmapPath, folder + "strip.bmp");
+  ASSERT_TRUE(reports[0].relocatedStrip);
+  EXPECT_EQ(reports[0].relocatedStrip->used, folder + "strip.bmp");
+  EXPECT_TRUE(reports[0].ok()) << "a relocated strip is no damage";
+  EXPECT_EQ(ini::ReadString(bvp, "Input", "Resource", ""), gone + "app.rc");
+
+  // A strip outside the folder stays a full path.
+  TempFolder other;
+  WriteBytes(other.File("s.bmp"), testing_files::TinyBmp(16, 16));
+  ASSERT_TRUE(CreateProject(bvp, folder, "Demo", dir.File("app.rc"), other.File("s.bmp"), project, state).ok);
+  EXPECT_EQ(ini::ReadString(bvs, "Data", "Bitmaps", ""), other.File("s.bmp"));
 }
 
 }  // namespace

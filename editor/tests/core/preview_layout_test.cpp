@@ -8,7 +8,7 @@
 
 namespace {
 
-using bvrun::OpKind;
+using menulook::OpKind;
 
 const char* const kColorNames[] = {"mask",   "menu",     "menuSel",  "text",    "textSel",
                                    "menu2",  "menuSel2", "frame",    "imgFrame", "imgBack",
@@ -18,7 +18,7 @@ const char* const kColorNames[] = {"mask",   "menu",     "menuSel",  "text",    
 std::string Describe(const preview::SamplePlan& plan) {
   std::string out;
   for (int i = 0; i < plan.opCount; ++i) {
-    const bvrun::PaintOp& op = plan.ops[i];
+    const menulook::PaintOp& op = plan.ops[i];
     EXPECT_EQ(op.rect.top, 0);
     EXPECT_EQ(op.rect.bottom, 22);
     if (!out.empty()) out += " | ";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ini_profile.h"
+#include "brisvel_version.h"
 #include "editor/dialogs/about_dialog.h"
 #include "editor/dialogs/warning_dialog.h"
 #include "editor/document/document.h"
@@ -157,8 +158,8 @@ TEST_F(Dialogs, AboutShowsTheProgramItsTermsAndItsMakers) {
     SendDlgItemMessageA(dlg, IDC_ABOUT_OK, BM_CLICK, 0, 0);
   });
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(caption, "Brisvel - 1.0.0");
-  EXPECT_EQ(title, "Brisvel - 1.0.0");
+  EXPECT_EQ(caption, "Brisvel - " BRISVEL_VERSION_STRING);
+  EXPECT_EQ(title, "Brisvel - " BRISVEL_VERSION_STRING);
   EXPECT_TRUE(iconDrawn);
   // Description, permitted use, terms, feedback, makers: in that order, as paragraphs.
   const char* parts[] = {"Brisvel is a development utility for customization of resource script based menus.\n\n",

@@ -1,8 +1,8 @@
-#include "bvrun/menu_layout.h"
+#include "menulook/menu_layout.h"
 
 #include <algorithm>
 
-namespace bvrun {
+namespace menulook {
 
 namespace {
 
@@ -15,6 +15,49 @@ struct OpList {
 };
 
 }  // namespace
+
+int ScaleToDpi(int value, int dpi) {
+  if (dpi <= 0) dpi = kBaseDpi;
+  const long long scaled = static_cast<long long>(value) * dpi;
+  // Rounded half away from zero, as the platform's MulDiv rounds.
+  return static_cast<int>(scaled >= 0 ? (scaled + kBaseDpi / 2) / kBaseDpi : -((-scaled + kBaseDpi / 2) / kBaseDpi));
+}
+
+Metrics MetricsForDpi(int dpi) {
+  if (dpi <= 0 || dpi > 4800) dpi = kBaseDpi;  // no screen has more; a bogus value draws as 96
+  Metrics m{};
+  m.dpi = dpi;
+  m.itemHeight = ScaleToDpi(kItemHeight, dpi);
+  m.separatorHeight = ScaleToDpi(kSeparatorHeight, dpi);
+  m.columnWidth = ScaleToDpi(kImageColumnWidth, dpi);
+  m.imageSize = ScaleToDpi(kImageSize, dpi);
+  m.imageInset = ScaleToDpi(kImageInset, dpi);
+  m.textLeft = ScaleToDpi(kTextLeft, dpi);
+  m.textRightMargin = ScaleToDpi(kTextRightMargin, dpi);
+  m.selectionGap = ScaleToDpi(kSelectionGap, dpi);
+  m.separatorLineTop = ScaleToDpi(kSeparatorLineTop, dpi);
+  m.line = dpi / kBaseDpi > 1 ? dpi / kBaseDpi : 1;
+  return m;
+}
+
+int ItemWidth(const Metrics& m, int wholeExtent, int leftExtent, int rightExtent, bool hasTab) {
+  if (m.dpi == kBaseDpi) return (wholeExtent > 0 ? wholeExtent : 0) + kMeasureExtra;
+  int width = leftExtent > 0 ? leftExtent : 0;
+  if (hasTab) width += ScaleToDpi(kAccelGap, m.dpi) + (rightExtent > 0 ? rightExtent : 0);
+  return width + m.textLeft + m.textRightMargin;
+}
+
+int ChooseStrip(const int* sides, int count, int side) {
+  int exact = -1, larger = -1, largest = -1;
+  for (int i = 0; i < count; ++i) {
+    const int s = sides[i];
+    if (s <= 0) continue;
+    if (s == side && exact < 0) exact = i;
+    if (s > side && (larger < 0 || s < sides[larger])) larger = i;
+    if (largest < 0 || s > sides[largest]) largest = i;
+  }
+  return exact >= 0 ? exact : larger >= 0 ? larger : largest;
+}
 
 int NormalizeStyle(std::uint32_t shapeSelection) {
   return shapeSelection >= 1 && shapeSelection <= 6 ? static_cast<int>(shapeSelection) : 1;
@@ -51,9 +94,11 @@ std::uint32_t FindItemImages(const SchemeItem* items, std::size_t count, std::ui
 ItemPlan PlanMenuItem(const ItemInput& in) {
   ItemPlan plan{};
   OpList list{plan.ops, &plan.opCount};
+  const Metrics m = MetricsForDpi(in.dpi);
+  plan.line = m.line;
   const int style = NormalizeStyle(in.shapeSelection);
   const Rect& item = in.item;
-  const Rect column{item.left, item.top, item.left + kImageColumnWidth, item.bottom};
+  const Rect column{item.left, item.top, item.left + m.columnWidth, item.bottom};
   Rect area = item;
 
   list.Add(OpKind::Solid, item, kMenuColor);
@@ -70,7 +115,7 @@ ItemPlan PlanMenuItem(const ItemInput& in) {
     bool occupied = false;
     if (SplitsSelection(style)) {
       occupied = IsColumnOccupied(in.images, in.checked);
-      if (occupied) area.left = column.right + kSelectionGap;
+      if (occupied) area.left = column.right + m.selectionGap;
     } else if (style == 6) {
       occupied = true;
     }
@@ -85,28 +130,29 @@ ItemPlan PlanMenuItem(const ItemInput& in) {
   }
 
   plan.textColor = in.grayed ? TextColor::Gray : in.selected ? TextColor::Selected : TextColor::Normal;
-  plan.text = Rect{item.left + kTextLeft, item.top, item.right - kTextRightMargin, item.bottom};
+  plan.text = Rect{item.left + m.textLeft, item.top, item.right - m.textRightMargin, item.bottom};
 
   if (in.images != 0) {
     unsigned n = ImageForState(in.images, in.checked, in.selected);
     if (n != 0) {
       plan.glyph = Glyph::Image;
       plan.image = static_cast<int>(n);
-      plan.glyphAt = Point{item.left + kImageInset, item.top + kImageInset};
+      plan.glyphAt = Point{item.left + m.imageInset, item.top + m.imageInset};
     }
   } else if (in.checked) {
     plan.glyph = in.radioCheck ? Glyph::Bullet : Glyph::Check;
-    plan.glyphAt = Point{item.left + kImageInset, item.top + (item.bottom - item.top - in.cyMenuCheck) / 2};
+    plan.glyphAt = Point{item.left + m.imageInset, item.top + (item.bottom - item.top - in.cyMenuCheck) / 2};
   }
   return plan;
 }
 
 SeparatorPlan PlanSeparator(const Rect& item, std::uint32_t shapeSelection, std::uint32_t fillType,
-                            bool patternNormal) {
+                            bool patternNormal, int dpi) {
   SeparatorPlan plan{};
   OpList list{plan.ops, &plan.opCount};
+  const Metrics m = MetricsForDpi(dpi);
   const int style = NormalizeStyle(shapeSelection);
-  const Rect column{item.left, item.top, item.left + kImageColumnWidth, item.bottom};
+  const Rect column{item.left, item.top, item.left + m.columnWidth, item.bottom};
   Rect area = item;
   if (fillType == kFillPattern && patternNormal) {
     list.Add(OpKind::PatternN, item, 0);
@@ -117,16 +163,18 @@ SeparatorPlan PlanSeparator(const Rect& item, std::uint32_t shapeSelection, std:
   }
   plan.lineLeft = area.left;
   plan.lineRight = item.right;
-  plan.shadowY = item.top + 2;
+  plan.shadowY = item.top + m.separatorLineTop;
+  plan.line = m.line;
   return plan;
 }
 
-bool ImageSource(unsigned n, int stripWidth, int stripHeight, Rect* source) {
-  if (n == 0 || stripWidth <= 0 || stripHeight <= 0) return false;
-  long long x = static_cast<long long>(n - 1) * kImageSize;
+bool ImageSource(unsigned n, int stripWidth, int stripHeight, Rect* source, int side) {
+  if (n == 0 || stripWidth <= 0 || stripHeight <= 0 || side <= 0) return false;
+  long long x = static_cast<long long>(n - 1) * side;
   if (x >= stripWidth) return false;
   int left = static_cast<int>(x);
-  *source = Rect{left, 0, std::min(left + kImageSize, stripWidth), std::min(kImageSize, stripHeight)};
+  *source = Rect{left, 0, static_cast<int>(std::min<long long>(static_cast<long long>(left) + side, stripWidth)),
+                 std::min(side, stripHeight)};
   return true;
 }
 
@@ -149,9 +197,12 @@ namespace {
 
 template <typename Char>
 BasicTextParts<Char> SplitText(std::basic_string_view<Char> text) {
-  std::size_t tab = text.find(Char('\t'));
-  if (tab == std::basic_string_view<Char>::npos) return BasicTextParts<Char>{text, {}, false};
-  return BasicTextParts<Char>{text.substr(0, tab), text.substr(tab + 1), true};
+  using View = std::basic_string_view<Char>;
+  const std::size_t tab = text.find(Char('\t'));
+  if (tab == View::npos) return BasicTextParts<Char>{text, {}, false};
+  // Built from the pointer rather than with substr, which may throw: the
+  // library that draws menus carries no exception machinery.
+  return BasicTextParts<Char>{View(text.data(), tab), View(text.data() + tab + 1, text.size() - tab - 1), true};
 }
 
 }  // namespace
@@ -161,4 +212,4 @@ WideTextParts SplitAtFirstTab(std::wstring_view text) { return SplitText(text); 
 
 Point PatternOrigin(const Rect& item) { return Point{item.left, item.top}; }
 
-}  // namespace bvrun
+}  // namespace menulook

@@ -1,13 +1,13 @@
 // The layout of owner-drawn menu items: areas, frames and glyphs per style,
 // the occupied image column, and the small cutting rules for strips and text.
-#include "bvrun/menu_layout.h"
+#include "menulook/menu_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-namespace bvrun {
+namespace menulook {
 namespace {
 
 constexpr Rect kItem{10, 40, 210, 62};
@@ -277,6 +277,89 @@ TEST(MenuLayout, TextSplitsAtTheFirstTab) {
   EXPECT_FALSE(SplitAtFirstTab(std::wstring_view(L"Plain")).hasTab);
 }
 
+// At 96 DPI every size is the one the layout has always had; at 144 and 192
+// each is scaled, lines by whole pixels.
+TEST(MenuLayout, SizesScaleWithTheDpi) {
+  struct Case {
+    int dpi, item, separator, column, image, inset, textLeft, right, gap, lineTop, line;
+  } cases[] = {
+      {96, 22, 5, 22, 16, 3, 28, 16, 2, 2, 1},   {0, 22, 5, 22, 16, 3, 28, 16, 2, 2, 1},
+      {120, 28, 6, 28, 20, 4, 35, 20, 3, 3, 1},  {144, 33, 8, 33, 24, 5, 42, 24, 3, 3, 1},
+      {192, 44, 10, 44, 32, 6, 56, 32, 4, 4, 2}, {288, 66, 15, 66, 48, 9, 84, 48, 6, 6, 3},
+  };
+  for (const Case& c : cases) {
+    const Metrics m = MetricsForDpi(c.dpi);
+    EXPECT_EQ(m.itemHeight, c.item) << c.dpi;
+    EXPECT_EQ(m.separatorHeight, c.separator) << c.dpi;
+    EXPECT_EQ(m.columnWidth, c.column) << c.dpi;
+    EXPECT_EQ(m.imageSize, c.image) << c.dpi;
+    EXPECT_EQ(m.imageInset, c.inset) << c.dpi;
+    EXPECT_EQ(m.textLeft, c.textLeft) << c.dpi;
+    EXPECT_EQ(m.textRightMargin, c.right) << c.dpi;
+    EXPECT_EQ(m.selectionGap, c.gap) << c.dpi;
+    EXPECT_EQ(m.separatorLineTop, c.lineTop) << c.dpi;
+    EXPECT_EQ(m.line, c.line) << c.dpi;
+  }
+  EXPECT_EQ(MetricsForDpi(-5).dpi, 96);
+  EXPECT_EQ(MetricsForDpi(1 << 30).itemHeight, 22) << "a bogus DPI draws as 96";
+}
+
+TEST(MenuLayout, PlanAtTwiceTheDpi) {
+  ItemInput in = Input(3, true, 0x0201u);
+  in.item = Rect{10, 40, 410, 84};
+  in.dpi = 192;
+  const ItemPlan plan = PlanMenuItem(in);
+  EXPECT_EQ(Describe(plan.ops, plan.opCount),
+            "Solid(10,40,410,84:1) Area(58,40,410,84:2/6) Area(10,40,54,84:11/12) Frame(58,40,410,84:7) "
+            "Frame(10,40,54,84:8)");
+  EXPECT_EQ(plan.line, 2);
+  EXPECT_EQ(plan.glyph, Glyph::Image);
+  EXPECT_EQ(plan.glyphAt.x, 16);
+  EXPECT_EQ(plan.glyphAt.y, 46);
+  EXPECT_EQ(plan.text.left, 66);
+  EXPECT_EQ(plan.text.right, 378);
+
+  const SeparatorPlan separator = PlanSeparator(Rect{10, 40, 410, 50}, 5, kFillNone, false, 192);
+  EXPECT_EQ(Describe(separator.ops, separator.opCount), "Area(54,40,410,50:1/5) Area(10,40,54,50:9/10)");
+  EXPECT_EQ(separator.lineLeft, 54);
+  EXPECT_EQ(separator.shadowY, 44);
+  EXPECT_EQ(separator.line, 2);
+}
+
+TEST(MenuLayout, WidthRequestAt96AndElsewhere) {
+  // 96 DPI: the whole extent (tab included) plus 24, whatever the parts measure.
+  EXPECT_EQ(ItemWidth(MetricsForDpi(96), 82, 40, 30, true), 106);
+  EXPECT_EQ(ItemWidth(MetricsForDpi(96), -1, 0, 0, false), 24);
+  // Elsewhere: text, gap, accelerator, and the text area's margins whole.
+  EXPECT_EQ(ItemWidth(MetricsForDpi(144), 85, 60, 45, true), 60 + 18 + 45 + 42 + 24);
+  EXPECT_EQ(ItemWidth(MetricsForDpi(192), 85, 80, 0, false), 80 + 56 + 32);
+}
+
+TEST(MenuLayout, BestStripForAnImageSide) {
+  const int sides[] = {16, 32, 24};
+  struct Case {
+    int side, expected;
+  } cases[] = {{16, 0}, {24, 2}, {32, 1}, {20, 2}, {12, 0}, {40, 1}, {30, 1}};
+  for (const Case& c : cases) EXPECT_EQ(ChooseStrip(sides, 3, c.side), c.expected) << c.side;
+  const int one[] = {16};
+  EXPECT_EQ(ChooseStrip(one, 1, 32), 0) << "enlarged when nothing larger is there";
+  EXPECT_EQ(ChooseStrip(nullptr, 0, 16), -1);
+  const int none[] = {0, -3};
+  EXPECT_EQ(ChooseStrip(none, 2, 16), -1) << "empty strips serve nothing";
+}
+
+TEST(MenuLayout, ImagesOfAnySideAreCutFromTheStrip) {
+  Rect source{};
+  ASSERT_TRUE(ImageSource(2, 96, 32, &source, 32));
+  EXPECT_EQ(source.left, 32);
+  EXPECT_EQ(source.right, 64);
+  EXPECT_EQ(source.bottom, 32);
+  ASSERT_TRUE(ImageSource(3, 80, 32, &source, 32));
+  EXPECT_EQ(source.right, 80) << "cut at the strip's end";
+  EXPECT_FALSE(ImageSource(4, 96, 32, &source, 32));
+  EXPECT_FALSE(ImageSource(1, 96, 32, &source, 0));
+}
+
 // Whatever a resource holds, every area painted stays inside the item.
 TEST(MenuLayout, AnyResourceValuesPaintOnlyInsideTheItem) {
   std::mt19937 random(20261218);
@@ -316,4 +399,4 @@ TEST(MenuLayout, AnyResourceValuesPaintOnlyInsideTheItem) {
 }
 
 }  // namespace
-}  // namespace bvrun
+}  // namespace menulook

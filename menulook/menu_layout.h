@@ -12,7 +12,7 @@
 #include "base/geometry.h"
 #include "scheme/scheme_record.h"
 
-namespace bvrun {
+namespace menulook {
 
 using geometry::Point;
 using geometry::Rect;
@@ -26,6 +26,44 @@ constexpr int kMeasureExtra = 24;       // added to the measured text width
 constexpr int kTextLeft = 28;           // text starts this far right of the item's left edge
 constexpr int kTextRightMargin = 16;    // the platform's submenu arrow goes here
 constexpr int kSelectionGap = 2;        // base colour between a framed column and the selection
+constexpr int kSeparatorLineTop = 2;    // the shadow line's row in a separator
+constexpr int kAccelGap = 12;           // room between a text and its accelerator, away from 96 DPI
+
+// The sizes above are those of 96 DPI. At another DPI every one is scaled by
+// dpi / 96, rounded to the nearest pixel, so 96 DPI keeps exactly these
+// pixels. Lines (frames, the separator's two lines) grow by whole pixels only:
+// one pixel up to 191 DPI, two from 192, so they stay crisp.
+constexpr int kBaseDpi = 96;
+int ScaleToDpi(int value, int dpi);
+
+struct Metrics {
+  int dpi;
+  int itemHeight;
+  int separatorHeight;
+  int columnWidth;
+  int imageSize;  // the images' side; the strip whose images are nearest is scaled to it
+  int imageInset;
+  int textLeft;
+  int textRightMargin;
+  int selectionGap;
+  int separatorLineTop;
+  int line;       // width of a frame or separator line
+};
+// A DPI of 0 or less (not known) is taken as 96.
+Metrics MetricsForDpi(int dpi);
+
+// The width an item asks for. At 96 DPI the whole text's extent in the
+// measuring DC's default font, tab included, plus kMeasureExtra, as it always
+// was (the platform adds margins of its own). Elsewhere the text and the
+// accelerator are measured apart in the font they are drawn with, kept
+// kAccelGap apart, and the text area's margins are added whole, so that
+// neither the text nor the accelerator depends on the platform's margins.
+int ItemWidth(const Metrics& m, int wholeExtent, int leftExtent, int rightExtent, bool hasTab);
+
+// Which of several strips (given by the side of their images) serves images
+// of `side` pixels: the one of exactly that side, else the smallest larger one
+// (shrunk), else the largest (enlarged). -1 when there is none.
+int ChooseStrip(const int* sides, int count, int side);
 
 // Indexes into SchemeColors, in stored order.
 enum ColorIndex : int {
@@ -93,6 +131,7 @@ struct ItemInput {
   bool patternNormal;     // fill type 51 and the normal pattern bitmap is loaded
   bool patternSelected;   // fill type 51 and the selected pattern bitmap is loaded
   int cyMenuCheck;
+  int dpi;                // 0 or 96: the sizes of 96 DPI
 };
 
 struct ItemPlan {
@@ -103,6 +142,7 @@ struct ItemPlan {
   Glyph glyph;
   int image;  // image number for Glyph::Image
   Point glyphAt;
+  int line;   // frame width
 };
 
 ItemPlan PlanMenuItem(const ItemInput& in);
@@ -111,11 +151,12 @@ struct SeparatorPlan {
   PaintOp ops[3];
   int opCount;
   int lineLeft, lineRight;  // end point excluded
-  int shadowY;              // the highlight line is one below
+  int shadowY;              // the highlight line starts right below the shadow line
+  int line;                 // each line's width
 };
 
 SeparatorPlan PlanSeparator(const Rect& item, std::uint32_t shapeSelection, std::uint32_t fillType,
-                            bool patternNormal);
+                            bool patternNormal, int dpi = kBaseDpi);
 
 // Styles 3 and 4: whether the selected item's image column shows something
 // (an image or a check mark) and so gets its own framed fill.
@@ -129,8 +170,9 @@ unsigned ImageForState(std::uint32_t images, bool checked, bool selected);
 std::uint32_t FindItemImages(const SchemeItem* items, std::size_t count, std::uint32_t commandId);
 
 // The part of a strip that image n occupies, cut to the strip; false when the
-// image lies past its end (or n is 0, or the strip is empty).
-bool ImageSource(unsigned n, int stripWidth, int stripHeight, Rect* source);
+// image lies past its end (or n is 0, or the strip is empty). Images are
+// `side` pixels square, side by side.
+bool ImageSource(unsigned n, int stripWidth, int stripHeight, Rect* source, int side = kImageSize);
 
 // Cuts a copy of cx x cy pixels from (xSrc, ySrc) to what the bitmap really
 // holds, moving the destination along; false when nothing is left.
@@ -152,4 +194,4 @@ WideTextParts SplitAtFirstTab(std::wstring_view text);
 // shows the same tiling however the platform places it in the menu window.
 Point PatternOrigin(const Rect& item);
 
-}  // namespace bvrun
+}  // namespace menulook
