@@ -33,7 +33,7 @@ bool SaveProject() {
     ReportedWrite(schemeWritten);
     return false;
   }
-  const FileWriteResult outputWritten = WriteDocumentOutput();
+  const FileWriteResult outputWritten = WriteOutputScript(d.project.outputPath, d.outputText);  // its place was checked
   if (!outputWritten.ok) {
     ReportedWrite(outputWritten);
     return false;
