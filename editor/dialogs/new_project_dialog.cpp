@@ -46,17 +46,22 @@ void OnBrowseFile(HWND dialog, int field, const char* filter, const char* title)
 }
 
 void OnOk(HWND dialog) {
-  const NewProjectFields fields = Fields(dialog);
+  const NewProjectFields fields = WithFullPaths(Fields(dialog));
   if (!HasMenuItems(fields.script)) {
     AskUser(dialog, kNoMenusInScriptText, kBrisvelCaption, MB_OK | MB_ICONWARNING);
     return;
   }
   if (!StripAccepted(dialog, fields.strip)) return;
 
-  // Creating over an existing project would lose its scheme: ask first.
   const NewProjectPaths paths = MakeNewProjectPaths(fields);
+  const std::string refusal = NewProjectOutputRefusal(paths, fields);
+  if (!refusal.empty()) {
+    AskUser(dialog, refusal.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  // Creating over an existing project would lose its scheme and output: ask first.
   std::vector<std::string> existing;
-  for (const std::string& file : {paths.projectFile, paths.schemeFile})
+  for (const std::string& file : {paths.projectFile, paths.schemeFile, paths.outputFile})
     if (FileIsThere(file)) existing.push_back(file);
   if (!existing.empty() && AskUser(dialog, ReplaceProjectQuestion(existing).c_str(), kBrisvelCaption,
                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)

@@ -40,9 +40,9 @@ void ClearCurrentScheme() {
   d.project.currentNumber = 0;
 }
 
-}  // namespace
-
-void LoadBitmapStrip() {
+// The strip loaded into the Bitmaps pane's list; what went wrong is told by
+// the caller once the panes are whole again.
+StripError LoadStripQuietly() {
   const Scheme& scheme = Document().scheme.current;
   LoadedStrip strip = LoadStripImageList(scheme.bitmapPath, ResolveOnScreen(scheme.colors.maskColor));
   Strip().stripImages = std::move(strip.list);
@@ -50,18 +50,28 @@ void LoadBitmapStrip() {
   Strip().stripButtons = MakeStripButtons(strip.imageCount);
   g_stripImagesInFile = strip.stripImages;
   // Without a project there is no strip to miss (Reset Colors before any).
-  if (Document().project.projectPath.empty()) return;
-  switch (strip.error) {
+  return Document().project.projectPath.empty() ? StripError::kNone : strip.error;
+}
+
+// The box is the frame's, so that the frame takes no clicks while it is up.
+// Its message loop still runs whatever was posted to the frame, so it is
+// shown only when nothing is left half done.
+void TellStripError(StripError error) {
+  switch (error) {
     case StripError::kLoad:
-      AskUser(nullptr, kLoadBitmapErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
+      AskUser(Frame().hwndFrame, kLoadBitmapErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
       break;
     case StripError::kCreateList:
-      AskUser(nullptr, kCreateImageListErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
+      AskUser(Frame().hwndFrame, kCreateImageListErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
       break;
     case StripError::kNone:
       break;
   }
 }
+
+}  // namespace
+
+void LoadBitmapStrip() { TellStripError(LoadStripQuietly()); }
 
 void ApplyScheme(std::uint32_t number) {
   FrameState& f = Frame();
@@ -78,7 +88,7 @@ void ApplyScheme(std::uint32_t number) {
   d.project.currentNumber = number;
   ReadSchemeFile(d.project, d.scheme, SchemeTarget::kCurrent, *path, nullptr);
 
-  LoadBitmapStrip();
+  const StripError stripError = LoadStripQuietly();
   AddStripButtons();
   const std::string leftOut = StripLeftOutText(g_stripImagesInFile);
   SetStatusText(leftOut.empty() ? d.project.projectPath : d.project.projectPath + "   " + leftOut);
@@ -97,6 +107,7 @@ void ApplyScheme(std::uint32_t number) {
     SendMessageA(items, TVM_SELECTITEM, TVGN_CARET, 0);
     SendMessageA(items, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
   }
+  TellStripError(stripError);
 }
 
 // The strip is loaded again with the new mask colour; the Bitmaps pane keeps
@@ -104,7 +115,8 @@ void ApplyScheme(std::uint32_t number) {
 void ReloadBitmapStrip() {
   FrameState& f = Frame();
   SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, 0);
-  LoadBitmapStrip();
+  const StripError error = LoadStripQuietly();
   SendMessageA(f.hwndBitmaps, TB_SETIMAGELIST, 1, reinterpret_cast<LPARAM>(Strip().stripImages.get()));
   RedrawWindow(f.hwndBitmaps, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  TellStripError(error);
 }

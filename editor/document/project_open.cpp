@@ -13,6 +13,7 @@
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/document.h"
 #include "editor/document/menu_tree.h"
+#include "editor/document/output_place.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"
 #include "editor/frame/command_states.h"
@@ -108,6 +109,12 @@ void OpenProject(const std::string& path) {
   std::string error;
   if (!ReadProjectFile(FullPathOf(path), incoming, &error)) {
     AskUser(f.hwndFrame, error.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  // Nor is one whose output script is a file it reads: the first save would overwrite it.
+  if (const std::optional<ProjectReadFile> clash = OutputScriptClash(incoming, nullptr)) {
+    AskUser(f.hwndFrame, OutputOverReadFileOpenText(*clash, incoming.projectPath).c_str(), kProgramErrorCaption,
+            MB_OK | MB_ICONERROR);
     return;
   }
   // A file name without a folder in the project or its scheme files (the

@@ -9,6 +9,7 @@
 #include "editor/core/scheme_list.h"
 #include "editor/document/document.h"
 #include "editor/document/file_writes.h"
+#include "editor/document/output_place.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"
 #include "editor/frame/command_states.h"
@@ -35,6 +36,14 @@ void ReapplyCurrentScheme() {
 
 bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, std::string bitmap) {
   DocumentState& d = Document();
+  // A scheme whose file or strip is the output script would have the next
+  // save overwrite it: refused before anything changes.
+  Project added = d.project;
+  added.schemes.push_back(SchemeListEntry{0, schemePath});
+  added.currentSchemePath = schemePath;
+  Scheme incoming;
+  if (mode == SchemeDialogMode::kNew) incoming.bitmapPath = bitmap;
+  if (!ReportedWrite(CheckOutputPlace(added, &incoming))) return false;
   if (!GoesOn(AskToSaveProject())) return false;
   if (mode == SchemeDialogMode::kNew && !ReportedWrite(CreateEmptySchemeFile(schemePath))) return false;
 
@@ -64,6 +73,6 @@ void ShowAddedScheme() {
   DeleteAllTreeNodesQuietly(tree);
   const HTREEITEM added = FillSchemeTree(tree, d.project.schemes);
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added));
-  ReportedWrite(WriteOutputScript(d.project.outputPath, d.outputText));
+  ReportedWrite(WriteDocumentOutput());
   UpdateRemoveSchemeState();
 }

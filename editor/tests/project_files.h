@@ -105,6 +105,19 @@ inline ProjectFolder MakeProjectFolder(const std::string& folder, const std::str
   return p;
 }
 
+// The current folder as it was, given back when this goes (declare it after
+// the TempDirs it may leave, so that they can be removed).
+class CurrentFolderKept {
+ public:
+  CurrentFolderKept() { GetCurrentDirectoryA(MAX_PATH, folder_); }
+  ~CurrentFolderKept() { SetCurrentDirectoryA(folder_); }
+  CurrentFolderKept(const CurrentFolderKept&) = delete;
+  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+ private:
+  char folder_[MAX_PATH] = "";
+};
+
 // The text of each node of a tree view, depth by indentation.
 inline void DumpTree(HWND tree, HTREEITEM item, int depth, std::string& out) {
   for (; item; item = TreeView_GetNextSibling(tree, item)) {

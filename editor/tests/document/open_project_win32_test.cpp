@@ -79,12 +79,7 @@ TEST_F(Open, NamesWithoutAFolderMeanFilesInTheProjectFolder) {
   WriteText(dir.File("strip.bmp"), TestStrip(5));
   WriteSchemeFileText(dir.File("A.bvs"), "strip.bmp");
   WriteText(dir.File("P.bvp"), "[Input]\r\nResource=app.rc\r\n[Output]\r\nResource=PBV.rc\r\n[Schemes]\r\n1=A.bvs\r\n");
-  char before[MAX_PATH] = "";
-  GetCurrentDirectoryA(MAX_PATH, before);
-  struct Restore {
-    const char* folder;
-    ~Restore() { SetCurrentDirectoryA(folder); }  // before the folders go
-  } restore{before};
+  const CurrentFolderKept kept;
   ASSERT_TRUE(SetCurrentDirectoryA(elsewhere.Dir().c_str()));
   OpenProject(dir.File("P.bvp"));
   const FrameState& f = Frame();

@@ -171,6 +171,34 @@ TEST_F(Schemes, AddExistingSchemeFromAnotherFolder) {
   EXPECT_EQ(Blocks(ReadText(dir.File("PBV.rc"))), 4u);
 }
 
+// A scheme added whose file or strip is the project's output script: refused,
+// naming the file, before anything changes; the dialog stays open.
+TEST_F(Schemes, SchemeThatIsTheOutputScriptIsNotAdded) {
+  TempDir dir;
+  const ProjectFolder p = OpenThreeSchemes(dir);
+  WriteSchemeFileText(dir.File("PBV.rc"), p.strip);  // an existing "scheme" by the output's name
+  WriteSchemeFileText(dir.File("Red.bvs"), "pbv.RC");
+  const std::string projectBefore = ReadText(p.projectFile);
+  const std::string outputBefore = ReadText(dir.File("PBV.rc"));
+  for (const char* scheme : {"PBV.rc", "Red.bvs"}) {
+    SCOPED_TRACE(scheme);
+    DriveDialog(ui, [&](HWND dialog) {
+      SetDlgItemTextA(dialog, IDC_SCHEME_FILE, dir.File(scheme).c_str());
+      ui.AnswerMessage(IDOK);
+      Press(dialog, IDC_SCHEME_OK);
+      ASSERT_FALSE(ui.messages.empty());
+      EXPECT_EQ(ui.messages.back().caption, "Program Error");
+      EXPECT_NE(ui.messages.back().text.find("\n" + dir.File("PBV.rc") + "\n"), std::string::npos)
+          << ui.messages.back().text;
+      EXPECT_TRUE(IsWindowVisible(dialog));
+    });
+    SendMessageA(frame(), WM_COMMAND, IDM_ADD_SCHEME_EXISTING, 0);
+    EXPECT_EQ(Document().project.schemes.size(), 3u);
+    EXPECT_EQ(ReadText(p.projectFile), projectBefore);
+    EXPECT_EQ(ReadText(dir.File("PBV.rc")), outputBefore);
+  }
+}
+
 TEST_F(Schemes, ChangeSchemeBitmapOutsideTheProjectFolder) {
   TempDir dir, shared;
   WriteSchemeFileText(dir.File("A.bvs"), dir.File("strip.bmp"));

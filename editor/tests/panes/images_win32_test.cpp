@@ -242,7 +242,7 @@ TEST_F(Images, ApplyingSchemesLoadsTheirStrips) {
     if (!s.width) {
       EXPECT_EQ(ui.messages.back().text, "Error loading bitmap!");
       EXPECT_EQ(ui.messages.back().caption, "Program Error");
-      EXPECT_EQ(ui.messages.back().owner, nullptr);
+      EXPECT_EQ(ui.messages.back().owner, frame());
       EXPECT_EQ(ui.messages.back().type, static_cast<UINT>(MB_OK | MB_ICONERROR));
       EXPECT_TRUE(MenuGrayed(IDM_SET_ALL_STATES));
     }
