@@ -95,7 +95,7 @@ TEST_F(NewProject, TakesAStripWithAlphaAndShowsItBlended) {
   const std::string folder = work.Dir().substr(0, work.Dir().size() - 1);  // no trailing backslash
   WriteText(src.File("icons.bmp"), AlphaTestStrip(2));
   WriteText(src.File("app.rc"), kTestScript);
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     Fill(dialog, "Soft", folder, src.File("app.rc"), src.File("icons.bmp"));
     Press(dialog, IDC_NEWPROJ_OK);
     EXPECT_FALSE(IsWindowVisible(dialog));
@@ -236,7 +236,7 @@ TEST_F(NewProject, OutputScriptIsAskedAboutAndNeverTheChosenScript) {
   WriteText(work.File("strip.bmp"), TestStrip(7));
   WriteText(work.File("DemoBV.rc"), "// the user's own notes\r\n");
   WriteText(work.File("MineBV.rc"), kTestScript);
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     // DemoBV.rc is there: asked, No keeps it.
     Fill(dialog, "Demo", folder, work.File("app.rc"), work.File("strip.bmp"));
     ui.AnswerMessage(IDNO);
@@ -287,7 +287,7 @@ TEST_F(NewProject, RelativeFolderScriptAndStrip) {
   WriteText(base.File("app.rc"), kTestScript);
   WriteText(base.File("strip.bmp"), TestStrip(7));
   ASSERT_TRUE(SetCurrentDirectoryA(base.Dir().c_str()));
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     Fill(dialog, "Demo", "Projects\\Demo", "app.rc", "strip.bmp");
     Press(dialog, IDC_NEWPROJ_OK);
     EXPECT_FALSE(IsWindowVisible(dialog));
