@@ -22,7 +22,9 @@ bool StoreCurrentSchemeBitmap(const std::string& bitmap) {
   const std::optional<std::string> stored = SchemePathOfNumber(d.project.schemes, d.project.currentNumber);
   if (!stored) return false;
   const std::string file = ResolveSchemePath(d.project.projectFolder, *stored);
-  if (!ReportedWrite(WriteSchemeBitmapKey(file, bitmap))) return false;
+  // A strip in the project folder is stored relative to it, so that the
+  // folder can be moved as a whole.
+  if (!ReportedWrite(WriteSchemeBitmapKey(file, StoredPathForProject(d.project.projectFolder, bitmap)))) return false;
   d.scheme.current.bitmapPath = bitmap;
   return true;
 }
@@ -55,7 +57,10 @@ bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, st
   d.scheme.current.items.clear();
   SetDefaultScheme(d.scheme.current);
   if (mode == SchemeDialogMode::kAddExisting) bitmap = ini::ReadString(schemePath, "Data", "Bitmaps", "");
-  d.scheme.current.bitmapPath = bitmap;
+  // A new scheme's strip in the project folder is written relative to it;
+  // the current folder is the project folder, so the path stays usable.
+  d.scheme.current.bitmapPath =
+      mode == SchemeDialogMode::kNew ? StoredPathForProject(d.project.projectFolder, bitmap) : bitmap;
 
   if (mode == SchemeDialogMode::kNew) {
     ReportedWrite(WriteSchemeFile(d.project, d.scheme, d.outputText));

@@ -127,7 +127,7 @@ TEST_F(StripCheck, StripOfAnotherHeightIsAskedAboutFirst) {
     EXPECT_FALSE(IsWindowVisible(dialog));
   });
   SendMessageA(frame(), WM_COMMAND, IDM_CHANGE_SCHEME_BITMAP, 0);
-  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), dir.File("tall.bmp"));
+  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), "tall.bmp");
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 4);
 
   // A lower strip in New Project, answered No: no project is made.

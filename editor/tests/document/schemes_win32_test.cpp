@@ -69,7 +69,8 @@ TEST_F(Schemes, NewSchemeInTheProjectFolder) {
   SendMessageA(frame(), WM_COMMAND, IDM_ADD_SCHEME_NEW, 0);
   EXPECT_EQ(ui.openFileTitles.back(), "Open Bitmap File");
   EXPECT_EQ(ini::ReadString(p.projectFile, "Schemes", "4", ""), "Blue.bvs");
-  EXPECT_EQ(ini::ReadString(dir.File("Blue.bvs"), "Data", "Bitmaps", ""), dir.File("blue.bmp"));
+  // A strip in the project folder is stored relative to it.
+  EXPECT_EQ(ini::ReadString(dir.File("Blue.bvs"), "Data", "Bitmaps", ""), "blue.bmp");
   EXPECT_EQ(ini::ReadString(dir.File("Blue.bvs"), "Data", "Headers", ""), "0000000001000000FFFFFF00FE");
   const HWND tree = Frame().schemesTree.hwnd;
   EXPECT_EQ(DumpTree(tree), "Schemes 0\n  A.bvs 1\n  B.bvs 2\n  C.bvs 3\n  Blue.bvs 4\n");
@@ -246,7 +247,7 @@ TEST_F(Schemes, ChangeSchemeBitmapTakesAStripWithAlpha) {
   });
   SendMessageA(frame(), WM_COMMAND, IDM_CHANGE_SCHEME_BITMAP, 0);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
-  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), dir.File("icons.bmp"));
+  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), "icons.bmp");
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 4);
   for (int i = 0; i < 3; ++i) {
     const Drawn image(Strip().stripImages.get(), i);
