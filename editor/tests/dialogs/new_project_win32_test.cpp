@@ -167,11 +167,24 @@ TEST_F(NewProject, ChecksOnOkKeepTheDialogOpen) {
     EXPECT_TRUE(IsWindowVisible(dialog));
     EXPECT_TRUE(OkEnabled(dialog));
 
-    // A folder that does not exist: the project cannot be made, nothing opens.
+    // A script that is not there is told as missing, not as one without menus.
+    Fill(dialog, "Demo", folder, work.File("missing.rc"), work.File("strip.bmp"));
+    ui.AnswerMessage(IDOK);
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_EQ(ui.messages.back().text,
+              "The resource script\n" + work.File("missing.rc") + "\ncannot be found. Please, choose another file.");
+    EXPECT_EQ(ui.messages.back().type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(ui.messages.back().owner, dialog);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+
+    // A folder that does not exist: the project cannot be made, nothing opens;
+    // the message names the file and says the folder is not there.
     Fill(dialog, "Demo", work.Dir() + "missing", work.File("app.rc"), work.File("strip.bmp"));
     ui.AnswerMessage(IDOK);
     Press(dialog, IDC_NEWPROJ_OK);
     EXPECT_EQ(ui.messages.back().caption, "Program Error");
+    EXPECT_EQ(ui.messages.back().text, "Error updating project file!\n" + work.Dir() + "missing\\Demo.bvp\nThe folder " +
+                                           work.Dir() + "missing\\ does not exist.");
     EXPECT_TRUE(IsWindowVisible(dialog));
 
     // An existing project: asked first, No the default; No keeps everything.
