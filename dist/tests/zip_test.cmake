@@ -11,9 +11,9 @@
 #         -DCHECK_SOURCE= [-DPROBE=editor_probe.exe] -P zip_test.cmake
 #
 # Two parts, two CTest entries that run side by side: "release" checks the
-# contents, the exports and imports, brisvel-cli, the 32-bit demo and the
-# editor; "libraries" the 64-bit demo and the program that uses the three
-# libraries, for both architectures.
+# contents, the exports and imports, the libraries' size, brisvel-cli, the
+# 32-bit demo and the editor; "libraries" the 64-bit demo and the program that
+# uses the three libraries, for both architectures.
 # Counted in a global property, so that the checks inside functions count too.
 set_property(GLOBAL PROPERTY zip_test_failures 0)
 macro(fail text)
@@ -148,6 +148,20 @@ if(PART STREQUAL "release")
         fail("${name} imports ${dll}, which is neither a system DLL nor beside it")
       endif()
     endforeach()
+  endforeach()
+
+  # 3. The libraries ship inside other people's programs: each stays within 64 KB
+  #    and carries none of the C++ run-time. Its exception machinery brings the
+  #    terminate handler's message and the run-time's type names with it.
+  foreach(lib Bvrun.dll Panelry.dll Huebox.dll x64/Bvrun.dll x64/Panelry.dll x64/Huebox.dll)
+    file(SIZE ${root}/${lib} size)
+    if(size GREATER 65536)
+      fail("${lib} is ${size} bytes, more than 64 KB")
+    endif()
+    file(STRINGS ${root}/${lib} runtime REGEX "terminate called|__cxxabiv1|basic_string" LIMIT_COUNT 1)
+    if(runtime)
+      fail("${lib} carries the C++ run-time ('${runtime}')")
+    endif()
   endforeach()
 endif()
 
