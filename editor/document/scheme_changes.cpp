@@ -9,6 +9,7 @@
 #include "editor/core/scheme_list.h"
 #include "editor/document/document.h"
 #include "editor/document/file_writes.h"
+#include "editor/document/output_place.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"
 #include "editor/frame/command_states.h"
@@ -21,7 +22,9 @@ bool StoreCurrentSchemeBitmap(const std::string& bitmap) {
   const std::optional<std::string> stored = SchemePathOfNumber(d.project.schemes, d.project.currentNumber);
   if (!stored) return false;
   const std::string file = ResolveSchemePath(d.project.projectFolder, *stored);
-  if (!ReportedWrite(WriteSchemeBitmapKey(file, bitmap))) return false;
+  // A strip in the project folder is stored relative to it, so that the
+  // folder can be moved as a whole.
+  if (!ReportedWrite(WriteSchemeBitmapKey(file, StoredPathForProject(d.project.projectFolder, bitmap)))) return false;
   d.scheme.current.bitmapPath = bitmap;
   return true;
 }
@@ -35,6 +38,14 @@ void ReapplyCurrentScheme() {
 
 bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, std::string bitmap) {
   DocumentState& d = Document();
+  // A scheme whose file or strip is the output script would have the next
+  // save overwrite it: refused before anything changes.
+  Project added = d.project;
+  added.schemes.push_back(SchemeListEntry{0, schemePath});
+  added.currentSchemePath = schemePath;
+  Scheme incoming;
+  if (mode == SchemeDialogMode::kNew) incoming.bitmapPath = bitmap;
+  if (!ReportedWrite(CheckOutputPlace(added, &incoming))) return false;
   if (!GoesOn(AskToSaveProject())) return false;
   if (mode == SchemeDialogMode::kNew && !ReportedWrite(CreateEmptySchemeFile(schemePath))) return false;
 
@@ -46,7 +57,10 @@ bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, st
   d.scheme.current.items.clear();
   SetDefaultScheme(d.scheme.current);
   if (mode == SchemeDialogMode::kAddExisting) bitmap = ini::ReadString(schemePath, "Data", "Bitmaps", "");
-  d.scheme.current.bitmapPath = bitmap;
+  // A new scheme's strip in the project folder is written relative to it;
+  // the current folder is the project folder, so the path stays usable.
+  d.scheme.current.bitmapPath =
+      mode == SchemeDialogMode::kNew ? StoredPathForProject(d.project.projectFolder, bitmap) : bitmap;
 
   if (mode == SchemeDialogMode::kNew) {
     ReportedWrite(WriteSchemeFile(d.project, d.scheme, d.outputText));
@@ -64,6 +78,6 @@ void ShowAddedScheme() {
   DeleteAllTreeNodesQuietly(tree);
   const HTREEITEM added = FillSchemeTree(tree, d.project.schemes);
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added));
-  ReportedWrite(WriteOutputScript(d.project.outputPath, d.outputText));
+  ReportedWrite(WriteDocumentOutput());
   UpdateRemoveSchemeState();
 }
