@@ -122,7 +122,7 @@ POINT OnCloseBox(HWND dock, HWND content) {
 void DockFloatAndClosePanes(EditorSession& editor, const WorkflowPaths& paths, Steps& steps) {
   steps.Begin("float, dock and close a pane; the View menu still drawn by the built-in scheme");
   HWND dock = editor.Dock("Output");
-  HWND content = dock ? FindDescendant(dock, "Edit") : nullptr;
+  HWND content = dock ? FindDescendant(dock, "KZ_OUTPUTCLASS") : nullptr;
   steps.Require(dock && content, "the Output pane and its text are found");
   const RECT mdi = ScreenRect(FindDescendant(editor.frame(), "MDIClient"));
   Drag(OnDockedCaption(dock, content), CentreOf(mdi));

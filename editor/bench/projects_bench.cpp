@@ -14,6 +14,7 @@
 #include "base/safe_write.h"
 #include "editor/app/settings_file.h"
 #include "editor/bench/bench_editor.h"
+#include "editor/bench/bench_fixtures.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/document.h"
 #include "editor/document/project_open.h"
@@ -26,66 +27,11 @@
 
 namespace {
 
-double Now() {
-  LARGE_INTEGER frequency, counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
-// A script of `entries` menu entries: menus of 20 popups with 24 commands each.
-std::string Script(int entries) {
-  std::string s;
-  int count = 0, id = 1000;
-  while (count < entries) {
-    s += "IDR_MENU" + std::to_string(count) + " MENU\r\nBEGIN\r\n";
-    ++count;
-    for (int popup = 0; popup < 20 && count < entries; ++popup) {
-      s += "  POPUP \"&Popup " + std::to_string(popup) + "\"\r\n  BEGIN\r\n";
-      ++count;
-      for (int item = 0; item < 24 && count < entries; ++item, ++count)
-        { s += "    MENUITEM \"Command number " + std::to_string(id) + "\\tCtrl+K\", " + std::to_string(id) + "\r\n"; ++id; }
-      s += "  END\r\n";
-    }
-    s += "END\r\n\r\n";
-  }
-  return s;
-}
-
-std::string Strip(int images) {
-  const int width = 16 * images, stride = (width * 3 + 3) & ~3;
-  std::string b = "BM";
-  auto u32 = [&b](std::uint32_t v) { for (int k = 0; k < 4; ++k) b += static_cast<char>((v >> (8 * k)) & 255); };
-  auto u16 = [&b](std::uint32_t v) { b += static_cast<char>(v & 255); b += static_cast<char>((v >> 8) & 255); };
-  u32(54 + stride * 16); u32(0); u32(54); u32(40); u32(width); u32(16); u16(1); u16(24);
-  u32(0); u32(stride * 16); u32(2835); u32(2835); u32(0); u32(0);
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < width; ++x) { b += static_cast<char>(x * 7); b += static_cast<char>(y * 9); b += '\x40'; }
-    b.append(static_cast<std::size_t>(stride - width * 3), '\0');
-  }
-  return b;
-}
-
-void WriteScheme(const std::string& path, const std::string& strip, int items, std::uint32_t firstId) {
-  IniDocument doc;
-  std::vector<SchemeItem> table(static_cast<std::size_t>(items));
-  for (int i = 0; i < items; ++i) table[i] = SchemeItem{firstId + static_cast<std::uint32_t>(i), {1, 2, 3, 4}};
-  unsigned char header[12] = {0, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
-  header[0] = static_cast<unsigned char>(items & 255);
-  header[1] = static_cast<unsigned char>(items >> 8);
-  doc.WriteStruct("Data", "Headers", header, sizeof header);
-  if (items) doc.WriteStruct("Data", "Items", table.data(), 8u * table.size());
-  doc.WriteString("Data", "Bitmaps", strip);
-  WriteFileSafely(path, doc.Text());
-}
+using bench::Now;
+using bench::Pump;
+using bench::Script;
+using bench::Strip;
+using bench::WriteScheme;
 
 // The floor: the same nodes, texts, pictures, values and expanded state, one
 // TVM_INSERTITEM each into the same tree view, drawn once at the end.
@@ -211,14 +157,6 @@ int main() {
   Pump();
   SetUiSeam(nullptr);
   // The bench's files go with it.
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
-  if (find != INVALID_HANDLE_VALUE) {
-    do {
-      if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + data.cFileName).c_str());
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
-  }
-  RemoveDirectoryA(folder.c_str());
+  bench::RemoveBenchFolder(folder);
   return 0;
 }

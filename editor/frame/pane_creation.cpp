@@ -12,6 +12,7 @@
 #include "editor/frame/resources.h"
 #include "editor/panes/settings_pane.h"
 #include "editor/panes/strip_pick.h"
+#include "editor/panes/text_panes.h"
 #include "panelry.h"
 
 namespace {
@@ -123,8 +124,8 @@ void CreateStatusBar() {
 
 void CreateOutputPane() {
   FrameState& f = Frame();
-  f.hwndOutput = CreateContent(WS_EX_CLIENTEDGE, "EDIT", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                                                             WS_VSCROLL | ES_READONLY | ES_MULTILINE);
+  f.hwndOutput = CreateContent(WS_EX_CLIENTEDGE, OutputViewClass(),
+                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL);
   SendMessageA(f.hwndOutput, WM_SETFONT, reinterpret_cast<WPARAM>(f.messageFont.get()), FALSE);
   f.dockOutput = Dock(f.hwndOutput, DOCK_BOTTOM, 100, 100, 250, 100, "Output", FALSE);
   HideAtStart(f.dockOutput);

@@ -1,5 +1,5 @@
 // A BMP file loaded as a GDI bitmap at its own size, whatever the order of
-// its rows.
+// its rows. A 32-bit file loads as a 32-bit section, its alpha bytes kept.
 #pragma once
 
 #include <windows.h>

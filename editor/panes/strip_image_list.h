@@ -1,6 +1,7 @@
 // The strip image list: the 16 x 16 images of a scheme's bitmap strip, its
 // 16-pixel columns from the left and only its top 16 rows, with the pixels of
-// the mask colour transparent; and the Bitmaps toolbar's button for each.
+// the mask colour transparent, or, for a 32-bit strip with alpha, blended by
+// its alpha; and the Bitmaps toolbar's button for each.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "base/win32/handle_owners.h"
+#include "editor/core/strip_images.h"
 
 constexpr const char* kLoadBitmapErrorText = "Error loading bitmap!";
 constexpr const char* kCreateImageListErrorText = "Error creating image list!";
@@ -24,10 +26,11 @@ struct LoadedStrip {
   int imageCount = 0;    // images in the list: at most kMaxStripButtons
   int stripImages = 0;   // images the file holds, counting those left out
   StripError error = StripError::kNone;
+  StripBlend blend = StripBlend::kMask;  // kAlpha: a 32-bit list that blends by alpha, no mask colour
 };
 
 // Loads the strip file at its own size and cuts it into the list. mask is the
-// resolved mask colour. A strip lower than 16 pixels gets transparent rows
+// resolved mask colour; a 32-bit strip with alpha ignores it. A strip lower than 16 pixels gets transparent rows
 // below its own; images past the 255th are left out (no item can use them).
 LoadedStrip LoadStripImageList(const std::string& path, COLORREF mask);
 

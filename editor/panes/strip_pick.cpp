@@ -6,10 +6,14 @@
 #include <commctrl.h>
 
 #include "base/win32/gdi_handles.h"
+#include "editor/core/strip_images.h"
 #include "editor/frame/frame_state.h"
+#include "editor/panes/strip_pixels.h"
 
 namespace {
 StripState g_strip;
+// The arrow picture's transparent colour.
+constexpr std::uint32_t kDragArrowMask = 0xFF00FF;
 }  // namespace
 
 StripState& Strip() { return g_strip; }
@@ -31,8 +35,50 @@ int GetPickedImage() {
   return position;
 }
 
+namespace {
+
+// The drag cursor of an image with alpha: the arrow with the image over its
+// lower right quarter, blended by the image's alpha rather than cut out by a
+// mask colour (which would leave a fringe of it round soft edges). Null when
+// the image has no alpha or the cursor cannot be made.
+HICON MakeAlphaDragCursor(HBITMAP arrow, int index) {
+  const StripPixels strip(g_strip.stripImages.get(), static_cast<std::uint32_t>(index + 1));
+  int w = 0, h = 0;
+  const std::vector<std::uint32_t>* image = strip.AlphaImage(static_cast<unsigned>(index + 1), &w, &h);
+  if (!image) return nullptr;
+  gdi::WindowDC screen;
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = 32;
+  format.bmiHeader.biHeight = -32;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  std::vector<std::uint32_t> under(32 * 32, kDragArrowMask);
+  if (arrow) GetDIBits(screen.get(), arrow, 0, 32, under.data(), &format, DIB_RGB_COLORS);
+  void* bits = nullptr;
+  gdi::Bitmap color(CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!color || !bits) return nullptr;
+  auto* out = static_cast<std::uint32_t*>(bits);
+  std::vector<std::uint8_t> mask(32 * 4, 0);  // 1 bpp rows of 4 bytes, 1 where nothing shows
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const int ix = x - 16, iy = y - 16;
+      const std::uint32_t top = ix >= 0 && iy >= 0 && ix < w && iy < h ? (*image)[iy * w + ix] : 0u;
+      out[y * 32 + x] = DragCursorPixel(top, under[y * 32 + x] & 0x00FFFFFFu, kDragArrowMask);
+      if (!(out[y * 32 + x] >> 24)) mask[y * 4 + x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+    }
+  }
+  gdi::Bitmap maskBitmap(CreateBitmap(32, 32, 1, 1, mask.data()));
+  if (!maskBitmap) return nullptr;
+  ICONINFO info{FALSE, 5, 13, maskBitmap.get(), color.get()};
+  return CreateIconIndirect(&info);
+}
+
+}  // namespace
+
 HICON MakeDragCursor(int index) {
   FrameState& f = Frame();
+  if (HICON alpha = MakeAlphaDragCursor(f.bmpDragArrow.get(), index)) return alpha;
   g_strip.dragImages.Reset(ImageList_Create(32, 32, ILC_COLOR24 | ILC_MASK, 1, 0));
   gdi::WindowDC screen;
   gdi::Bitmap picture(CreateCompatibleBitmap(screen.get(), 32, 32));

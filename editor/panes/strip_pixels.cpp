@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/win32/gdi_handles.h"
+#include "editor/core/strip_images.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ BITMAPINFOHEADER TopDownHeader(int width, int height, WORD bitCount) {
 }
 
 // The whole of a bitmap as top-down 32-bit pixels; empty when it cannot be read.
-std::vector<std::uint32_t> ReadBitmap(HDC hdc, HBITMAP bitmap, int* width, int* height) {
+std::vector<std::uint32_t> ReadBitmap(HDC hdc, HBITMAP bitmap, int* width, int* height, int* bitCount = nullptr) {
   BITMAP info{};
   if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight <= 0) return {};
   if (static_cast<long long>(info.bmWidth) * info.bmHeight > (16 << 20)) return {};
@@ -33,6 +34,7 @@ std::vector<std::uint32_t> ReadBitmap(HDC hdc, HBITMAP bitmap, int* width, int* 
     return {};
   *width = info.bmWidth;
   *height = info.bmHeight;
+  if (bitCount) *bitCount = info.bmBitsPixel;
   return pixels;
 }
 
@@ -54,8 +56,12 @@ StripPixels::StripPixels(HIMAGELIST strip, std::uint32_t images) {
     if (color.empty()) {
       // Every image of a list lives in the same two bitmaps: read them once.
       first = info;
-      color = ReadBitmap(screen.get(), info.hbmImage, &colorWidth, &colorHeight);
+      int bitCount = 0;
+      color = ReadBitmap(screen.get(), info.hbmImage, &colorWidth, &colorHeight, &bitCount);
       if (color.empty()) return;
+      // A list made from a strip with alpha holds 32-bit images that carry
+      // it; a masked list's fourth bytes are all 0.
+      alpha_ = StripBlendOf(bitCount, color.data(), color.size()) == StripBlend::kAlpha;
       if (info.hbmMask) {
         mask = ReadBitmap(screen.get(), info.hbmMask, &maskWidth, &maskHeight);
         if (mask.empty()) return;
@@ -79,6 +85,10 @@ StripPixels::StripPixels(HIMAGELIST strip, std::uint32_t images) {
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
         const std::size_t at = static_cast<std::size_t>(r.top + y) * colorWidth + r.left + x;
+        if (alpha_) {
+          image.pixels[static_cast<std::size_t>(y) * w + x] = color[at];
+          continue;
+        }
         const bool clear = !mask.empty() &&
                            (mask[static_cast<std::size_t>(r.top + y) * maskWidth + r.left + x] & 0x00FFFFFFu) != 0;
         image.pixels[static_cast<std::size_t>(y) * w + x] = clear ? 0 : color[at] & 0x00FFFFFFu;
@@ -89,9 +99,35 @@ StripPixels::StripPixels(HIMAGELIST strip, std::uint32_t images) {
   }
 }
 
+const std::vector<std::uint32_t>* StripPixels::AlphaImage(unsigned n, int* width, int* height) const {
+  if (!alpha_) return nullptr;
+  for (const Image& image : images_) {
+    if (image.number != n) continue;
+    *width = image.width;
+    *height = image.height;
+    return &image.pixels;
+  }
+  return nullptr;
+}
+
+bool StripPixels::Blend(HDC hdc, const Image& image, int x, int y) {
+  BITMAPINFO format{};
+  format.bmiHeader = TopDownHeader(image.width, image.height, 32);
+  void* bits = nullptr;
+  const gdi::Bitmap section(CreateDIBSection(hdc, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const gdi::MemoryDC source(hdc);
+  if (!section || !bits || !source) return false;
+  std::copy(image.pixels.begin(), image.pixels.end(), static_cast<std::uint32_t*>(bits));
+  PremultiplyPixels(static_cast<std::uint32_t*>(bits), image.pixels.size());
+  const gdi::SelectedObject selected(source.get(), section.get());
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  return AlphaBlend(hdc, x, y, image.width, image.height, source.get(), 0, 0, image.width, image.height, blend) != FALSE;
+}
+
 bool StripPixels::Draw(HDC hdc, unsigned n, int x, int y) const {
   for (const Image& image : images_) {
     if (image.number != n) continue;
+    if (alpha_) return Blend(hdc, image, x, y);
     struct {
       BITMAPINFOHEADER header;
       RGBQUAD colors[2];

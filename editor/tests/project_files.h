@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/ini_profile.h"
+#include "cli/strip_image.h"
 #include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
 #include "editor/panes/strip_pick.h"
@@ -53,6 +54,24 @@ inline std::string TestStrip(int images) {
     if (x % 16 == 0 || y == 15) return 0xFF00FF;
     return 0x010000u * static_cast<std::uint32_t>((x / 16 * 37) % 200 + 20) + 0x60;
   });
+}
+
+// A strip as `brisvel-cli strip` writes it (32 bits, straight alpha): n
+// images whose left column is fully transparent (magenta underneath, which
+// must not show), the next kSoftRed, the rest opaque: kAlphaFirst in image 1,
+// kAlphaOthers in the others.
+constexpr std::uint32_t kSoftRed = 0x80FF0000u;  // red at half alpha
+constexpr COLORREF kAlphaFirst = RGB(0, 0xC0, 0);
+constexpr COLORREF kAlphaOthers = RGB(0, 0, 0xC0);
+inline std::string AlphaTestStrip(int images) {
+  std::vector<strip::Image> columns(static_cast<std::size_t>(images));
+  for (int i = 0; i < images; ++i) {
+    columns[i] = strip::Image{16, 16, std::vector<std::uint32_t>(256)};
+    for (int p = 0; p < 256; ++p)
+      columns[i].pixels[p] = p % 16 == 0 ? 0x00FF00FFu : p % 16 == 1 ? kSoftRed : i ? 0xFF0000C0u : 0xFF00C000u;
+  }
+  const std::vector<std::uint8_t> bmp = strip::StripBmp(columns, 16);
+  return std::string(bmp.begin(), bmp.end());
 }
 
 // A scheme file with the default scheme, this strip and these items

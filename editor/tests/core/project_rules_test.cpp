@@ -264,4 +264,52 @@ TEST(StripImages, CountsAndTheButtonCap) {
             "The bitmap strip holds 4000 images; only the first 255 can be given to menu items, 3745 images were left out.");
 }
 
+TEST(StripImages, MaskOrAlphaAndTheBlendingForm) {
+  // 0xAARRGGBB over the rows the images use.
+  const std::uint32_t plain[] = {0x00FF00FFu, 0x00123456u, 0x00000000u};
+  const std::uint32_t lastOnly[] = {0x00FF00FFu, 0x00123456u, 0x01000000u};
+  const std::uint32_t softEdge[] = {0x00000000u, 0x80FF0000u, 0xFF00FF00u};
+  const std::uint32_t opaque[] = {0xFFFFFFFFu, 0xFF000000u};
+  struct Case {
+    int bits;
+    const std::uint32_t* pixels;
+    std::size_t count;
+    StripBlend blend;
+  } cases[] = {
+      {32, plain, 3, StripBlend::kMask},     // 32 bits, every alpha byte 0: a plain strip
+      {32, lastOnly, 3, StripBlend::kAlpha}, // one alpha byte is enough, even the last
+      {32, lastOnly, 2, StripBlend::kMask},  // ... but only within the rows looked at
+      {32, softEdge, 3, StripBlend::kAlpha}, {32, opaque, 2, StripBlend::kAlpha},
+      {24, softEdge, 3, StripBlend::kMask},  // other depths carry no alpha, whatever the words hold
+      {8, opaque, 2, StripBlend::kMask},     {16, opaque, 2, StripBlend::kMask},
+      {32, nullptr, 0, StripBlend::kMask},   {32, opaque, 0, StripBlend::kMask},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StripBlendOf(c.bits, c.pixels, c.count), c.blend) << c.bits << " " << c.count;
+
+  // Straight alpha into premultiplied: transparent pixels lose their colour
+  // (a magenta one must not tint the blend), soft ones scale, opaque ones stay.
+  std::uint32_t pixels[] = {0x00FF00FFu, 0x80FF0000u, 0x40FFFFFFu, 0xFF123456u, 0xC0204080u};
+  const std::uint32_t blended[] = {0x00000000u, 0x80800000u, 0x40404040u, 0xFF123456u, 0xC0183060u};
+  PremultiplyPixels(pixels, 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(pixels[i], blended[i]) << i;
+}
+
+TEST(StripImages, DragCursorPixelsOfAnImageWithAlpha) {
+  constexpr std::uint32_t kMagenta = 0xFF00FF;
+  struct Case {
+    std::uint32_t image, arrow, cursor;
+  } cases[] = {
+      {0x00000000u, kMagenta, 0x00000000u},  // neither shows: transparent
+      {0x00FF00FFu, kMagenta, 0x00000000u},  // a transparent image pixel keeps no colour
+      {0x80FF0000u, kMagenta, 0x80FF0000u},  // a soft edge off the arrow stays soft
+      {0xFF123456u, kMagenta, 0xFF123456u},
+      {0x00FF0000u, 0x000000u, 0xFF000000u},  // the arrow's black shows through a clear pixel
+      {0x80FF0000u, 0xFFFFFFu, 0xFFFF7F7Fu},  // half red over white
+      {0xFF0000FFu, 0xFFFFFFu, 0xFF0000FFu},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DragCursorPixel(c.image, c.arrow, kMagenta), c.cursor) << std::hex << c.image << " " << c.arrow;
+}
+
 }  // namespace

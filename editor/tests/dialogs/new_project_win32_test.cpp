@@ -9,7 +9,10 @@
 
 #include "editor/document/document.h"
 #include "editor/frame/frame_state.h"
+#include "editor/panes/preview_pane.h"
+#include "editor/panes/strip_pick.h"
 #include "editor/res/resource_ids.h"
+#include "editor/tests/drawn_image.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
 
@@ -94,6 +97,52 @@ TEST_F(NewProject, CreatesTheThreeFilesAndOpensTheProject) {
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 24);
   EXPECT_TRUE(MenuGrayed(IDM_REMOVE_SCHEME));
   EXPECT_FALSE(MenuGrayed(IDM_ADD_SCHEME));
+}
+
+// A strip as `brisvel-cli strip` writes it (32 bits, straight alpha) makes a
+// project like any other, and the Bitmaps pane, the drag cursor and the
+// Preview show its soft edges blended: neither magenta nor black.
+TEST_F(NewProject, TakesAStripWithAlphaAndShowsItBlended) {
+  TempDir work, src;
+  const std::string folder = work.Dir().substr(0, work.Dir().size() - 1);  // no trailing backslash
+  WriteText(src.File("icons.bmp"), AlphaTestStrip(2));
+  WriteText(src.File("app.rc"), kTestScript);
+  DriveDialog(ui, [&](HWND dialog) {
+    Fill(dialog, "Soft", folder, src.File("app.rc"), src.File("icons.bmp"));
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+  });
+  SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  ASSERT_EQ(Document().project.projectPath, work.File("Soft.bvp"));
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  EXPECT_EQ(ini::ReadString(work.File("Soft.bvs"), "Data", "Bitmaps", ""), src.File("icons.bmp"));
+  EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 3);
+  ASSERT_EQ(Strip().stripImageCount, 2);
+  for (int i = 0; i < 2; ++i) {
+    const Drawn button(Strip().stripImages.get(), i);
+    EXPECT_EQ(button.At(0, 8), kBackdrop) << i;
+    EXPECT_TRUE(BlendedOver(button.At(1, 8), kSoftRed, kBackdrop)) << i;
+  }
+
+  // Image 2 picked: the cursor carries it blended over the arrow's quarter.
+  SendMessageA(Frame().hwndBitmaps, TB_CHECKBUTTON, 3002, TRUE);
+  SendMessageA(frame(), WM_COMMAND, 3002, reinterpret_cast<LPARAM>(Frame().hwndBitmaps));
+  ASSERT_TRUE(Strip().dragCursor);
+  const Drawn cursor(reinterpret_cast<HICON>(Strip().dragCursor.get()), 32);
+  EXPECT_EQ(cursor.At(16, 30), kBackdrop);
+  EXPECT_TRUE(BlendedOver(cursor.At(17, 30), kSoftRed, kBackdrop));
+  EXPECT_EQ(cursor.At(24, 30), kAlphaOthers);
+  // Given to the selected item, it shows in the Preview blended over each sample's background.
+  SendMessageA(frame(), WM_COMMAND, IDM_SET_ALL_STATES, 0);
+  ASSERT_EQ(Document().currentItem.images, 0x02020202u);
+  ASSERT_TRUE(PreviewImages());
+  for (int state = 0; state < 4; ++state) {
+    const Drawn sample(PreviewImages().get(), state);
+    const COLORREF back = sample.At(1, 1);
+    EXPECT_EQ(sample.At(6, 3 + 8), back) << state;
+    EXPECT_TRUE(BlendedOver(sample.At(7, 3 + 8), kSoftRed, back)) << state;
+    EXPECT_EQ(sample.At(6 + 8, 3 + 8), kAlphaOthers) << state;
+  }
 }
 
 TEST_F(NewProject, TrailingBackslashIsDoubled) {

@@ -11,6 +11,7 @@
 #include "editor/document/project_open.h"
 #include "editor/frame/frame_state.h"
 #include "editor/res/resource_ids.h"
+#include "editor/tests/drawn_image.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
 
@@ -228,6 +229,30 @@ TEST_F(Schemes, ChangeSchemeBitmapOutsideTheProjectFolder) {
   EXPECT_EQ(Document().scheme.current.bitmapPath, shared.File("new.bmp"));
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 4);  // applied anew
   EXPECT_EQ(SelectedText(Frame().schemesTree.hwnd), "Red.bvs");
+}
+
+// A strip with alpha is taken like any other, and its images blend.
+TEST_F(Schemes, ChangeSchemeBitmapTakesAStripWithAlpha) {
+  TempDir dir;
+  WriteSchemeFileText(dir.File("A.bvs"), dir.File("strip.bmp"));
+  const ProjectFolder p = MakeProjectFolder(dir.Dir(), "1=A.bvs\r\n");
+  OpenProject(p.projectFile);
+  WriteText(dir.File("icons.bmp"), AlphaTestStrip(3));
+  DriveDialog(ui, [&](HWND dialog) {
+    SetDlgItemTextA(dialog, IDC_SCHEME_BITMAP, dir.File("icons.bmp").c_str());
+    Press(dialog, IDC_SCHEME_OK);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+  });
+  SendMessageA(frame(), WM_COMMAND, IDM_CHANGE_SCHEME_BITMAP, 0);
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), dir.File("icons.bmp"));
+  EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 4);
+  for (int i = 0; i < 3; ++i) {
+    const Drawn image(Strip().stripImages.get(), i);
+    EXPECT_EQ(image.At(0, 8), kBackdrop) << i;
+    EXPECT_TRUE(BlendedOver(image.At(1, 8), kSoftRed, kBackdrop)) << i;
+    EXPECT_EQ(image.At(8, 8), i ? kAlphaOthers : kAlphaFirst) << i;
+  }
 }
 
 TEST_F(Schemes, RemovingSelectsNextOrPreviousAndNumbersFollowTheLastEntry) {

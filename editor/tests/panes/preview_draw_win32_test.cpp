@@ -10,6 +10,9 @@
 
 #include "base/win32/gdi_handles.h"
 #include "editor/panes/preview_draw.h"
+#include "editor/tests/drawn_image.h"
+
+using editor_test::BlendedOver;
 
 namespace {
 
@@ -349,6 +352,60 @@ TEST_F(PreviewDraw, ImagesPastTheStripOrMissingDrawNothing) {
   source_.strip = nullptr;
   Draw(canvas, 1);
   EXPECT_EQ(canvas.Count(kMenu, X, X + kWidth), kWidth * 22);
+}
+
+// Two images with alpha, as a strip with alpha is loaded: column 0 fully
+// transparent (magenta underneath), column 1 red at half alpha, the rest
+// opaque in the image's own colour.
+constexpr std::uint32_t kSoftRed = 0x80FF0000u;
+std::uint32_t SoftEdge(int x) {
+  if (x % 16 == 0) return 0x00FF00FFu;
+  if (x % 16 == 1) return kSoftRed;
+  return 0xFF000000u | (x / 16 ? 0x0000C0u : 0x00C000u);
+}
+HIMAGELIST MakeAlphaStrip() {
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = 32;
+  format.bmiHeader.biHeight = -16;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  gdi::WindowDC screen;
+  gdi::Bitmap strip(CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  for (int i = 0; i < 32 * 16; ++i) static_cast<std::uint32_t*>(bits)[i] = SoftEdge(i % 32);
+  HIMAGELIST list = ImageList_Create(16, 16, ILC_MASK | ILC_COLOR32, 0, 2);
+  ImageList_Add(list, strip.get(), nullptr);
+  return list;
+}
+
+TEST_F(PreviewDraw, ImagesWithAlphaAreBlendedOverTheSampleBackground) {
+  HIMAGELIST alpha = MakeAlphaStrip();
+  ASSERT_EQ(ImageList_GetImageCount(alpha), 2);
+  source_.strip = alpha;
+  source_.images = 0x00000201u;  // (1, 2, 0, 0)
+  const COLORREF back[2] = {kMenu, kMenuSel};
+  const COLORREF opaque[2] = {RGB(0, 0xC0, 0), RGB(0, 0, 0xC0)};
+  // The rebuild's way (the images read out of the list once) and the list's own drawing.
+  int w = 0;
+  HIMAGELIST samples = MakePreviewImages(source_, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), &w);
+  ASSERT_NE(samples, nullptr);
+  for (int state = 1; state <= 2; ++state) {
+    SCOPED_TRACE(state);
+    Canvas canvas(X + kWidth);
+    Draw(canvas, state);
+    Canvas rebuilt(w);
+    ImageList_Draw(samples, state - 1, rebuilt.dc(), 0, 0, ILD_NORMAL);
+    for (const int left : {X + 6, 6}) {
+      const Canvas& c = left == 6 ? rebuilt : canvas;
+      EXPECT_EQ(c.At(left, 3 + 8), back[state - 1]) << left;
+      EXPECT_TRUE(BlendedOver(c.At(left + 1, 3 + 8), kSoftRed, back[state - 1])) << left;
+      EXPECT_EQ(c.At(left + 8, 3 + 8), opaque[state - 1]) << left;
+    }
+  }
+  ImageList_Destroy(samples);
+  source_.strip = strip_;
+  ImageList_Destroy(alpha);
 }
 
 TEST_F(PreviewDraw, DrawingGivesTheDcItsStateBack) {

@@ -1,5 +1,6 @@
 // The strip image list from real bitmap files: counts, the images' pixels
-// with their transparent mask, and the strips that cannot be used.
+// with their transparent mask or blended by their alpha, and the strips that
+// cannot be used.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -8,8 +9,10 @@
 #include "base/tests/temp_folder.h"
 #include "base/win32/gdi_handles.h"
 #include "editor/panes/strip_image_list.h"
+#include "editor/tests/drawn_image.h"
 #include "editor/tests/strip_bmp.h"
 
+using editor_test::BlendedOver;
 using testing_files::StripBmp;
 using testing_files::TempFolder;
 using testing_files::WriteBytes;
@@ -124,13 +127,14 @@ TEST(StripImageList, OddStripsLoadWithoutHarm) {
   EXPECT_EQ(DrawnPixel(low.list.get(), 2, 5, 0), RGB(0, 255, 0));
   EXPECT_EQ(DrawnPixel(low.list.get(), 2, 5, 8), kBackground);
 
-  // 32 bits with alpha: the colours count, the alpha does not.
+  // 32 bits, every alpha byte 0: a plain strip, the mask colour decides.
   WriteBytes(path, StripBmp(32, 16, Picture, 32));
-  LoadedStrip alpha = LoadStripImageList(path, kMaskRef);
-  ASSERT_EQ(alpha.error, StripError::kNone);
-  EXPECT_EQ(alpha.imageCount, 2);
-  EXPECT_EQ(DrawnPixel(alpha.list.get(), 1, 0, 4), kBackground);
-  EXPECT_EQ(DrawnPixel(alpha.list.get(), 1, 7, 9), Ref(Picture(16 + 7, 9)));
+  LoadedStrip plain = LoadStripImageList(path, kMaskRef);
+  ASSERT_EQ(plain.error, StripError::kNone);
+  EXPECT_EQ(plain.blend, StripBlend::kMask);
+  EXPECT_EQ(plain.imageCount, 2);
+  EXPECT_EQ(DrawnPixel(plain.list.get(), 1, 0, 4), kBackground);
+  EXPECT_EQ(DrawnPixel(plain.list.get(), 1, 7, 9), Ref(Picture(16 + 7, 9)));
 
   // 4000 images: the first 255 are kept, each one in its place.
   WriteBytes(path, StripBmp(4000 * 16, 16, Picture));
@@ -140,6 +144,47 @@ TEST(StripImageList, OddStripsLoadWithoutHarm) {
   EXPECT_EQ(wide.imageCount, 255);
   EXPECT_EQ(DrawnPixel(wide.list.get(), 254, 7, 9), Ref(Picture(16 * 254 + 7, 9)));
   EXPECT_EQ(MakeStripButtons(wide.stripImages).size(), 255u);
+}
+
+// A soft-edged image with alpha: column 0 fully transparent (and magenta, which
+// must not show), column 1 red at half alpha, the rest opaque in a colour per
+// image, with a white top row so that upside-down shows.
+std::uint32_t SoftEdge(int x, int y) {
+  if (x % 16 == 0) return 0x00FF00FFu;
+  if (x % 16 == 1) return 0x80FF0000u;
+  if (y == 0) return 0xFFFFFFFFu;
+  return 0xFF000000u | (x / 16 ? 0x0000C0u : 0x00C000u);
+}
+
+TEST(StripImageList, StripsWithAlphaBlendByItAndIgnoreTheMaskColour) {
+  TempFolder dir;
+  const std::string path = dir.File("alpha.bmp");
+  struct Case {
+    const char* name;
+    bool topDown, bitFields;
+    int height;
+  } cases[] = {{"BI_RGB bottom-up", false, false, 16}, {"BI_RGB top-down", true, false, 16},
+               {"BI_BITFIELDS", false, true, 16},      {"BI_BITFIELDS top-down", true, true, 20},
+               {"BI_RGB 20 rows", false, false, 20},   {"BI_RGB 9 rows", false, false, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path, StripBmp(32, c.height, SoftEdge, 32, c.topDown, c.bitFields));
+    // The mask colour is the second image's own colour: with alpha it counts for nothing.
+    const LoadedStrip strip = LoadStripImageList(path, RGB(0, 0, 0xC0));
+    ASSERT_EQ(strip.error, StripError::kNone);
+    EXPECT_EQ(strip.blend, StripBlend::kAlpha);
+    ASSERT_EQ(strip.imageCount, 2);
+    EXPECT_EQ(MakeStripButtons(strip.imageCount).size(), 2u);
+    for (int image : {0, 1}) {
+      EXPECT_EQ(DrawnPixel(strip.list.get(), image, 0, 5), kBackground) << image;
+      EXPECT_TRUE(BlendedOver(DrawnPixel(strip.list.get(), image, 1, 5), 0x80FF0000u, kBackground)) << image;
+      EXPECT_EQ(DrawnPixel(strip.list.get(), image, 3, 0), RGB(255, 255, 255)) << image;
+      EXPECT_EQ(DrawnPixel(strip.list.get(), image, 7, 5), Ref(SoftEdge(16 * image + 7, 5))) << image;
+      // Rows past a short strip's own are transparent.
+      EXPECT_EQ(DrawnPixel(strip.list.get(), image, 7, 12), c.height > 12 ? Ref(SoftEdge(16 * image + 7, 12)) : kBackground)
+          << image;
+    }
+  }
 }
 
 TEST(StripImageList, FilesThatAreNoBitmapAreRefused) {
