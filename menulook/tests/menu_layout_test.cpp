@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "scheme/looks.h"
+
 namespace menulook {
 namespace {
 
@@ -53,6 +55,8 @@ TEST(MenuLayout, StyleOutsideOneToSevenIsStyleOne) {
 // selection inset 4 pixels left and right and 1 top and bottom (scaled with
 // the DPI), framed in the frame colour. The text keeps 4 more pixels on the
 // right, and the item asks for 8 more; separators keep to the inset.
+static_assert(kStyleInsetSelection == static_cast<int>(kStyleInset), "the gallery's style 7 is the one drawn here");
+
 TEST(MenuLayout, InsetStyleRoundsAnInsetSelection) {
   struct Case {
     int dpi;
