@@ -132,11 +132,26 @@ void FrameArea(HDC hdc, const Rect& area, COLORREF color, int line) {
   }
 }
 
+// Style 7's selection: an area's fill cut to the rounded rectangle. The
+// clip is narrowed for this one fill and then put back.
+void FillRoundArea(HDC hdc, const Rect& area, int first, int second, int corner) {
+  gdi::SavedDC keep(hdc);
+  if (!keep.ok() || !gdi::ClipToRounded(hdc, area.left, area.top, area.right, area.bottom, corner)) return;
+  FillArea(hdc, area, first, second);
+}
+
+// A frame `line` pixels wide along the rounded rectangle's edge.
+void FrameRoundArea(HDC hdc, const Rect& area, COLORREF color, int line, int corner) {
+  gdi::Region region(gdi::RoundedRegion(area.left, area.top, area.right, area.bottom, corner));
+  gdi::Brush brush(CreateSolidBrush(color));
+  if (region && brush) FrameRgn(hdc, region.get(), brush.get(), line, line);
+}
+
 bool SameRect(const Rect& a, const Rect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-void Paint(HDC hdc, const PaintOp* ops, int count, int line) {
+void Paint(HDC hdc, const PaintOp* ops, int count, int line, int corner = 0) {
   const LibraryState& s = State();
   const bool areasPaint = ChooseFill(s.header.fillType, s.fGradient != 0) != FillMethod::Nothing;
   for (int i = 0; i < count; ++i) {
@@ -158,6 +173,12 @@ void Paint(HDC hdc, const PaintOp* ops, int count, int line) {
         break;
       case OpKind::Frame:
         FrameArea(hdc, op.rect, Resolve(ColorAt(s.colors, op.first)), line);
+        break;
+      case OpKind::RoundArea:
+        FillRoundArea(hdc, op.rect, op.first, op.second, corner);
+        break;
+      case OpKind::RoundFrame:
+        FrameRoundArea(hdc, op.rect, Resolve(ColorAt(s.colors, op.first)), line, corner);
         break;
     }
   }
@@ -580,17 +601,18 @@ namespace {
 // The width record's item asks for, measured in `dc` (see ItemWidth); -1
 // when the platform could not measure.
 int MeasureWidth(HDC dc, const PopupItemRecord& record, const Metrics& m) {
+  const int extra = StyleExtraWidth(NormalizeStyle(State().header.shapeSelection), m);
   SIZE whole{}, left{}, right{};
   if (m.dpi == kBaseDpi) {
     if (!GetTextExtentPoint32W(dc, record.text, record.textLength, &whole)) return -1;
-    return ItemWidth(m, whole.cx, 0, 0, false);
+    return ItemWidth(m, whole.cx, 0, 0, false) + extra;
   }
   WideTextParts parts = SplitAtFirstTab(std::wstring_view(record.text, static_cast<std::size_t>(record.textLength)));
   if (!GetTextExtentPoint32W(dc, parts.left.data(), static_cast<int>(parts.left.size()), &left)) return -1;
   if (parts.hasTab &&
       !GetTextExtentPoint32W(dc, parts.right.data(), static_cast<int>(parts.right.size()), &right))
     return -1;
-  return ItemWidth(m, 0, left.cx, right.cx, parts.hasTab);
+  return ItemWidth(m, 0, left.cx, right.cx, parts.hasTab) + extra;
 }
 
 // A DC to measure in: at 96 DPI with its default font, not the menu font (the
@@ -630,7 +652,7 @@ void MeasureMenuItem(MEASUREITEMSTRUCT* mis, const PopupItemRecord& record) {
   if (width < 0) {
     MeasuringDC measure(State());
     width = measure.dc ? MeasureWidth(measure.dc.get(), record, m) : -1;
-    if (width < 0) width = ItemWidth(m, 0, 0, 0, false);
+    if (width < 0) width = ItemWidth(m, 0, 0, 0, false) + StyleExtraWidth(NormalizeStyle(State().header.shapeSelection), m);
   }
   mis->itemWidth = static_cast<UINT>(width);
   mis->itemHeight = static_cast<UINT>(m.itemHeight);
@@ -670,7 +692,7 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
                                                                              : s.colors.textColor);
   SetTextColor(hdc, textColor);
 
-  Paint(hdc, plan.ops, plan.opCount, plan.line);
+  Paint(hdc, plan.ops, plan.opCount, plan.line, plan.corner);
 
   {
     // Away from 96 DPI the text is drawn in the font it was measured in. The

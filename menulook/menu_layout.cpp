@@ -37,6 +37,9 @@ Metrics MetricsForDpi(int dpi) {
   m.selectionGap = ScaleToDpi(kSelectionGap, dpi);
   m.separatorLineTop = ScaleToDpi(kSeparatorLineTop, dpi);
   m.line = dpi / kBaseDpi > 1 ? dpi / kBaseDpi : 1;
+  m.insetX = ScaleToDpi(kInsetX, dpi);
+  m.insetY = ScaleToDpi(kInsetY, dpi);
+  m.insetCorner = ScaleToDpi(kInsetCorner, dpi);
   return m;
 }
 
@@ -60,12 +63,23 @@ int ChooseStrip(const int* sides, int count, int side) {
 }
 
 int NormalizeStyle(std::uint32_t shapeSelection) {
-  return shapeSelection >= 1 && shapeSelection <= 6 ? static_cast<int>(shapeSelection) : 1;
+  return shapeSelection >= 1 && shapeSelection <= kStyleInsetSelection ? static_cast<int>(shapeSelection) : 1;
 }
 
 bool HasOwnImageColumn(int style) { return style == 5 || style == 6; }
 bool FramesSelection(int style) { return style == 2 || style == 3 || style == 5 || style == 6; }
 bool SplitsSelection(int style) { return style == 3 || style == 4; }
+bool InsetsSelection(int style) { return style == kStyleInsetSelection; }
+
+Rect InsetSelectionArea(const Rect& item, const Metrics& m) {
+  Rect r{item.left + m.insetX, item.top + m.insetY, item.right - m.insetX, item.bottom - m.insetY};
+  // An item too small for the inset keeps an empty area, never a reversed one.
+  if (r.right < r.left) r.right = r.left;
+  if (r.bottom < r.top) r.bottom = r.top;
+  return r;
+}
+
+int StyleExtraWidth(int style, const Metrics& m) { return InsetsSelection(style) ? 2 * m.insetX : 0; }
 
 FillMethod ChooseFill(std::uint32_t fillType, bool gradient) {
   if (fillType == kFillNone || !gradient) return FillMethod::Solid;
@@ -96,13 +110,31 @@ ItemPlan PlanMenuItem(const ItemInput& in) {
   OpList list{plan.ops, &plan.opCount};
   const Metrics m = MetricsForDpi(in.dpi);
   plan.line = m.line;
+  plan.corner = m.insetCorner;
   const int style = NormalizeStyle(in.shapeSelection);
   const Rect& item = in.item;
   const Rect column{item.left, item.top, item.left + m.columnWidth, item.bottom};
   Rect area = item;
 
   list.Add(OpKind::Solid, item, kMenuColor);
-  if (!in.selected) {
+  if (InsetsSelection(style)) {
+    // The normal background everywhere; a selection on it, inset and
+    // rounded, so the item's edges keep the menu's colour.
+    if (in.patternNormal) {
+      list.Add(OpKind::PatternN, item, 0);
+    } else {
+      list.Add(OpKind::Area, item, kMenuColor, kMenu2Color);
+    }
+    if (in.selected) {
+      const Rect selection = InsetSelectionArea(item, m);
+      if (in.patternSelected) {
+        list.Add(OpKind::PatternS, selection, 0);
+      } else {
+        list.Add(OpKind::RoundArea, selection, kMenuSelColor, kMenuSel2Color);
+      }
+      list.Add(OpKind::RoundFrame, selection, kFrameColor);
+    }
+  } else if (!in.selected) {
     if (in.patternNormal) {
       // A pattern covers the whole item; there is no separate image column.
       list.Add(OpKind::PatternN, item, 0);
@@ -130,7 +162,8 @@ ItemPlan PlanMenuItem(const ItemInput& in) {
   }
 
   plan.textColor = in.grayed ? TextColor::Gray : in.selected ? TextColor::Selected : TextColor::Normal;
-  plan.text = Rect{item.left + m.textLeft, item.top, item.right - m.textRightMargin, item.bottom};
+  plan.text = Rect{item.left + m.textLeft, item.top, item.right - m.textRightMargin - StyleExtraWidth(style, m) / 2,
+                   item.bottom};
 
   if (in.images != 0) {
     unsigned n = ImageForState(in.images, in.checked, in.selected);
@@ -163,6 +196,12 @@ SeparatorPlan PlanSeparator(const Rect& item, std::uint32_t shapeSelection, std:
   }
   plan.lineLeft = area.left;
   plan.lineRight = item.right;
+  if (InsetsSelection(style)) {
+    // The lines keep to the selection's width.
+    plan.lineLeft = item.left + m.insetX;
+    plan.lineRight = item.right - m.insetX;
+    if (plan.lineRight < plan.lineLeft) plan.lineRight = plan.lineLeft;
+  }
   plan.shadowY = item.top + m.separatorLineTop;
   plan.line = m.line;
   return plan;

@@ -28,6 +28,14 @@ constexpr int kTextRightMargin = 16;    // the platform's submenu arrow goes her
 constexpr int kSelectionGap = 2;        // base colour between a framed column and the selection
 constexpr int kSeparatorLineTop = 2;    // the shadow line's row in a separator
 constexpr int kAccelGap = 12;           // room between a text and its accelerator, away from 96 DPI
+// Style 7 (the inset style): the selection keeps kInsetX pixels off the
+// item's left and right edges and kInsetY off its top and bottom, with
+// corners rounded by an ellipse kInsetCorner pixels across; the text and its
+// accelerator keep kInsetX more room on the right, and the item asks for
+// 2 x kInsetX more width, so the padding round the text stays wide.
+constexpr int kInsetX = 4;
+constexpr int kInsetY = 1;
+constexpr int kInsetCorner = 8;
 
 // The sizes above are those of 96 DPI. At another DPI every one is scaled by
 // dpi / 96, rounded to the nearest pixel, so 96 DPI keeps exactly these
@@ -48,6 +56,7 @@ struct Metrics {
   int selectionGap;
   int separatorLineTop;
   int line;       // width of a frame or separator line
+  int insetX, insetY, insetCorner;  // style 7
 };
 // A DPI of 0 or less (not known) is taken as 96.
 Metrics MetricsForDpi(int dpi);
@@ -82,7 +91,11 @@ enum ColorIndex : int {
   kImgBackSel2Color,
 };
 
-// A style outside 1 to 6 draws as style 1.
+// The seventh style, after the six: the selection is a rounded area inset
+// from the item's edges.
+constexpr int kStyleInsetSelection = 7;
+
+// A style outside 1 to 7 draws as style 1.
 int NormalizeStyle(std::uint32_t shapeSelection);
 
 // What each style does, for a style NormalizeStyle gave. The editor's preview
@@ -94,6 +107,13 @@ bool FramesSelection(int style);
 // Styles 3 and 4 give an occupied image column a framed fill of its own,
 // kSelectionGap pixels left of the selection.
 bool SplitsSelection(int style);
+// Style 7 insets the selection and rounds its corners.
+bool InsetsSelection(int style);
+// The rounded selection of style 7 inside an item.
+Rect InsetSelectionArea(const Rect& item, const Metrics& m);
+// The width a style adds to what ItemWidth asks for: 2 x insetX for style 7,
+// else 0.
+int StyleExtraWidth(int style, const Metrics& m);
 
 enum class FillMethod { Solid, Gradient, Nothing };
 // How an area with a colour pair is filled. A fill type that is no gradient
@@ -107,6 +127,8 @@ enum class OpKind {
   PatternN,  // tiled with the normal pattern bitmap, origin at the item's top left
   PatternS,  // tiled with the selected pattern bitmap
   Frame,     // one-pixel frame in the first colour
+  RoundArea,   // like Area, cut to the rectangle with rounded corners (the plan's corner)
+  RoundFrame,  // like Frame, along the rounded rectangle's edge
 };
 
 struct PaintOp {
@@ -143,6 +165,7 @@ struct ItemPlan {
   int image;  // image number for Glyph::Image
   Point glyphAt;
   int line;   // frame width
+  int corner; // across the ellipse that rounds RoundArea and RoundFrame
 };
 
 ItemPlan PlanMenuItem(const ItemInput& in);

@@ -14,7 +14,8 @@
 // are: the selection is a rounded area inset from the item's edges (4 pixels
 // left and right, 1 pixel top and bottom), with wide padding around the text,
 // in the spirit of Windows 11. A run-time library that does not know it
-// draws it as style 1, as it draws every number outside 2 to 6.
+// draws it as style 1, as it draws every number outside 2 to 6; menulook
+// holds its sizes (kInsetX, kInsetY, kInsetCorner).
 constexpr std::uint32_t kStyleInset = 7;
 
 struct Look {

@@ -47,6 +47,7 @@ using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
 using Bitmap = GdiObject<HBITMAP>;
 using Font = GdiObject<HFONT>;
+using Region = GdiObject<HRGN>;
 
 // A memory DC we created (CreateCompatibleDC), deleted on scope exit.
 class MemoryDC {
@@ -175,5 +176,41 @@ class BrushOriginGuard {
   HDC hdc_;
   POINT previous_{};
 };
+
+// Everything of a DC's state (its clip region above all), saved for a scope
+// and put back after: a clip narrowed for one fill leaves a borrowed DC as
+// it came.
+class SavedDC {
+ public:
+  explicit SavedDC(HDC hdc) noexcept : hdc_(hdc), saved_(SaveDC(hdc)) {}
+  SavedDC(const SavedDC&) = delete;
+  SavedDC& operator=(const SavedDC&) = delete;
+  ~SavedDC() {
+    if (saved_ != 0) RestoreDC(hdc_, saved_);
+  }
+  bool ok() const noexcept { return saved_ != 0; }
+
+ private:
+  HDC hdc_;
+  int saved_;
+};
+
+// The rectangle (left, top)-(right, bottom), right and bottom excluded, with
+// its corners rounded by an ellipse `corner` pixels across, or null. The
+// platform's rounded region ends one pixel short of its right and bottom
+// coordinates; one more keeps the rectangle's own size.
+inline HRGN RoundedRegion(int left, int top, int right, int bottom, int corner) noexcept {
+  return CreateRoundRectRgn(left, top, right + 1, bottom + 1, corner, corner);
+}
+
+// Narrows the clip region of a DC to such a rounded rectangle, given in
+// logical coordinates (a clip region is in device ones). Hold a SavedDC
+// around it to put the clip back.
+inline bool ClipToRounded(HDC hdc, int left, int top, int right, int bottom, int corner) noexcept {
+  POINT corners[2] = {{left, top}, {right, bottom}};
+  if (!LPtoDP(hdc, corners, 2)) return false;
+  Region region(RoundedRegion(corners[0].x, corners[0].y, corners[1].x, corners[1].y, corner));
+  return region && ExtSelectClipRgn(hdc, region.get(), RGN_AND) != ERROR;
+}
 
 }  // namespace gdi

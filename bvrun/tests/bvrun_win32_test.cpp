@@ -1746,6 +1746,7 @@ TEST_F(Bvrun, RealPopupsOfADarkSchemeAndEveryLookInTheirColours) {
     std::string shot;
     COLORREF menu, sep, sep2, ink, gray, margin, text;
     bool own;  // draws the submenu arrow
+    int lineInset = 0;  // the separator's line ends this far left of the item's right edge
   };
   std::vector<Case> cases = {
       {"NIGHT", "bvrun_popup_dark.bmp", T_D_MENU, T_SEP, T_SEP2, T_CHECK, T_GRAY, T_POPUPBACK, T_D_TEXT, true},
@@ -1760,7 +1761,8 @@ TEST_F(Bvrun, RealPopupsOfADarkSchemeAndEveryLookInTheirColours) {
     cases.push_back(Case{look.name, std::string("bvrun_popup_look_") + look.name + ".bmp",
                          LookColor(look.colors.menuColor), LookColor(x.separatorColor),
                          LookColor(x.separator2Color), LookColor(x.checkColor), LookColor(x.grayTextColor),
-                         LookColor(x.popupBackColor), LookColor(look.colors.textColor), !IsDefaultExtras(look.extras)});
+                         LookColor(x.popupBackColor), LookColor(look.colors.textColor), !IsDefaultExtras(look.extras),
+                         look.header.shapeSelection == kStyleInset ? 4 : 0});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scheme);
@@ -1777,7 +1779,7 @@ TEST_F(Bvrun, RealPopupsOfADarkSchemeAndEveryLookInTheirColours) {
     const RECT& sep = g_dark.items[1];
     const int mid = (sep.left + sep.right) / 2;
     EXPECT_EQ(Hex(g_dark.At(mid, sep.top + 2)), Hex(c.sep)) << c.scheme;
-    EXPECT_EQ(Hex(g_dark.At(sep.right - 1, sep.top + 2)), Hex(c.sep)) << c.scheme;
+    EXPECT_EQ(Hex(g_dark.At(sep.right - 1 - c.lineInset, sep.top + 2)), Hex(c.sep)) << c.scheme;
     EXPECT_EQ(Hex(g_dark.At(mid, sep.top + 3)), Hex(c.sep2)) << c.scheme;
     EXPECT_EQ(Hex(g_dark.At(mid, sep.top + 1)), Hex(c.menu)) << c.scheme;
 
@@ -1856,6 +1858,7 @@ struct Shot {
   HMENU menu;
   int ticks;
   bool captured;
+  bool selectFirst;  // highlight the first item with the keyboard before the capture
   RECT items[kCount];
   int width, height;
   std::vector<std::uint32_t> pixels;  // the screen, 0x00RRGGBB, top row first
@@ -1868,6 +1871,10 @@ struct Shot {
 
 void CALLBACK ShotTimer(HWND, UINT, UINT_PTR, DWORD) {
   ++g_shot.ticks;
+  if (g_shot.ticks == 1 && g_shot.selectFirst) {
+    keybd_event(VK_DOWN, 0, 0, 0);
+    keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+  }
   if (g_shot.ticks == 3 && !g_shot.captured) {
     for (int i = 0; i < kCount; ++i) GetMenuItemRect(nullptr, g_shot.menu, i, &g_shot.items[i]);
     g_shot.width = GetSystemMetrics(SM_CXSCREEN);
@@ -1931,9 +1938,10 @@ class RealPopupAtDpi : public ::testing::Test {
     strips_.push_back(MakeDibStrip(side, 4, pixel));
     return strips_.back();
   }
-  void Track() {
+  void Track(bool selectFirst = false) {
     g_shot = Shot{};
     g_shot.menu = menu_;
+    g_shot.selectFirst = selectFirst;
     UINT_PTR timer = SetTimer(nullptr, 0, 150, ShotTimer);
     TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN, 40, 30, 0, hwnd_, nullptr);
     KillTimer(nullptr, timer);
@@ -2038,6 +2046,58 @@ TEST_F(RealPopupAtDpi, OnlySmallImagesAreEnlargedSmoothly) {
   } else {
     EXPECT_GE(between, 1) << "a ramp at " << dpi_;
   }
+}
+
+// The gallery's Windows11 look (style 7): the selected item's edges keep the
+// menu's colour, the selection starts 4 pixels in (scaled), 1 pixel down,
+// its corners are rounded, and the separator's line keeps to the inset.
+TEST_F(RealPopupAtDpi, InsetStyleSelectionKeepsOffTheEdges) {
+  const Look* look = FindLook("Windows11");
+  ASSERT_NE(look, nullptr);
+  ASSERT_EQ(look->header.shapeSelection, kStyleInset);
+  const COLORREF menu = LookColor(look->colors.menuColor), selection = LookColor(look->colors.menuSelColor);
+  ASSERT_EQ(LookColor(look->colors.frameColor), selection) << "the probes read frame pixels as the selection";
+  ASSERT_NE(BVRInitValuesEx(hwnd_, GetModuleHandleA(nullptr), nullptr, 0, "Windows11", FALSE), 0);
+  Track(true);
+  const RECT& item = g_shot.items[kImages];
+  const int dx = Scaled(4, dpi_), dy = Scaled(1, dpi_);
+  const int mid = (item.top + item.bottom) / 2, centre = (item.left + item.right) / 2;
+  std::printf("inset style at %d DPI: item (%ld,%ld)-(%ld,%ld)\n", dpi_, item.left, item.top, item.right, item.bottom);
+  struct Probe {
+    int x, y;
+    COLORREF expected;
+    const char* what;
+  } probes[] = {
+      {item.left, mid, menu, "the item's left edge"},
+      {item.left + dx - 1, mid, menu, "last pixel left of the inset"},
+      {item.left + dx, mid, selection, "the selection's left edge"},
+      {item.left + dx + 1, mid, selection, "5 pixels in (scaled: inset + 1)"},
+      {item.right - 1, mid, menu, "the item's right edge"},
+      {item.right - dx, mid, menu, "first pixel right of the selection"},
+      {item.right - dx - 1, mid, selection, "the selection's right edge"},
+      {centre, item.top + dy - 1, menu, "the row above the selection"},
+      {centre, item.top + dy, selection, "the selection's top row"},
+      {centre, item.bottom - dy - 1, selection, "the selection's bottom row"},
+      {centre, item.bottom - dy, menu, "the row below the selection"},
+      {item.left + dx, item.top + dy, menu, "rounded top left corner"},
+      {item.right - dx - 1, item.top + dy, menu, "rounded top right corner"},
+      {item.left + dx, item.bottom - dy - 1, menu, "rounded bottom left corner"},
+      {item.right - dx - 1, item.bottom - dy - 1, menu, "rounded bottom right corner"},
+      {item.left + dx + Scaled(4, dpi_), item.top + dy + Scaled(4, dpi_), selection, "inside past the corner"},
+  };
+  for (const Probe& p : probes) EXPECT_EQ(Hex(g_shot.At(p.x, p.y)), Hex(p.expected)) << p.what << " at " << dpi_;
+
+  // The unselected item keeps the menu's colour edge to edge.
+  const RECT& plain = g_shot.items[kPlain];
+  EXPECT_EQ(Hex(g_shot.At(plain.left + dx + 1, (plain.top + plain.bottom) / 2)), Hex(menu));
+  // The separator's line keeps to the selection's width.
+  const RECT& sep = g_shot.items[kSeparator];
+  const int lineY = sep.top + Scaled(2, dpi_);
+  const COLORREF sepColor = LookColor(look->extras.colors.separatorColor);
+  EXPECT_EQ(Hex(g_shot.At(sep.left + dx - 1, lineY)), Hex(menu));
+  EXPECT_EQ(Hex(g_shot.At(sep.left + dx, lineY)), Hex(sepColor));
+  EXPECT_EQ(Hex(g_shot.At(sep.right - dx - 1, lineY)), Hex(sepColor));
+  EXPECT_EQ(Hex(g_shot.At(sep.right - dx, lineY)), Hex(menu));
 }
 
 int RunSelfAt(int logPixels, const char* shot) {

@@ -28,7 +28,20 @@ SamplePlan PlanPreviewSample(const SampleInput& in) {
   Rect area = sample;
 
   Add(plan, OpKind::Solid, sample, menulook::kMenuColor);
-  if (!IsSelectedState(in.state)) {
+  plan.corner = menulook::kInsetCorner;
+  if (menulook::InsetsSelection(style)) {
+    // As in a menu: the normal background, and on it the rounded selection.
+    Add(plan, pattern ? OpKind::PatternN : OpKind::Area, sample, menulook::kMenuColor, menulook::kMenu2Color);
+    if (IsSelectedState(in.state)) {
+      const Rect selection = menulook::InsetSelectionArea(sample, menulook::MetricsForDpi(menulook::kBaseDpi));
+      if (pattern) {
+        Add(plan, OpKind::PatternS, selection, 0);
+      } else {
+        Add(plan, OpKind::RoundArea, selection, menulook::kMenuSelColor, menulook::kMenuSel2Color);
+      }
+      Add(plan, OpKind::RoundFrame, selection, menulook::kFrameColor);
+    }
+  } else if (!IsSelectedState(in.state)) {
     if (pattern) {
       // The pattern covers the whole sample; there is no separate image column.
       Add(plan, OpKind::PatternN, sample, 0);

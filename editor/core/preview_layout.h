@@ -12,7 +12,10 @@
 //    its frame then reaches back to the column's left edge;
 //  - pattern fill is shown (the library has no pattern bitmaps to tile);
 //  - gradients are drawn whatever the platform's version;
-//  - the text is not split at a tab, and it is measured in the menu font.
+//  - the text is not split at a tab, and it is measured in the menu font;
+//  - style 7's rounded selection is inset from the sample's own edges (not
+//    moved by kColumnOffset), always at the sizes of 96 DPI, and the text
+//    keeps running to the sample's right edge.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +60,7 @@ struct SamplePlan {
   unsigned image;     // strip image number for this state, 0 for none
   Point imageAt;
   Point patternOrigin;  // where pattern pixel (0, 0) lands
+  int corner;           // across the ellipse that rounds RoundArea and RoundFrame
 };
 
 // The image number that state 1 to 4 shows: byte state - 1 of the word.

@@ -57,6 +57,21 @@ void FrameArea(HDC hdc, const preview::Rect& area, COLORREF color) {
   FrameRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
+// Style 7's selection: the colour pair cut to the rounded rectangle, the clip
+// put back after.
+void FillRoundArea(HDC hdc, const preview::Rect& area, int corner, std::uint32_t fillType, COLORREF first,
+                   COLORREF second) {
+  gdi::SavedDC keep(hdc);
+  if (!keep.ok() || !gdi::ClipToRounded(hdc, area.left, area.top, area.right, area.bottom, corner)) return;
+  FillArea(hdc, area, fillType, first, second);
+}
+
+void FrameRoundArea(HDC hdc, const preview::Rect& area, int corner, COLORREF color) {
+  gdi::Region region(gdi::RoundedRegion(area.left, area.top, area.right, area.bottom, corner));
+  gdi::Brush brush(CreateSolidBrush(color));
+  if (region && brush) FrameRgn(hdc, region.get(), brush.get(), 1, 1);
+}
+
 bool SameRect(const preview::Rect& a, const preview::Rect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -98,6 +113,13 @@ void DrawPreviewSample(HDC hdc, int x, int w, int state, const PreviewSource& so
         break;
       case menulook::OpKind::Frame:
         FrameArea(hdc, op.rect, Resolved(colors, op.first));
+        break;
+      case menulook::OpKind::RoundArea:
+        FillRoundArea(hdc, op.rect, plan.corner, header.fillType, Resolved(colors, op.first),
+                      Resolved(colors, op.second));
+        break;
+      case menulook::OpKind::RoundFrame:
+        FrameRoundArea(hdc, op.rect, plan.corner, Resolved(colors, op.first));
         break;
     }
   }

@@ -7,13 +7,15 @@
 #include <random>
 #include <string>
 
+#include "scheme/looks.h"
+
 namespace menulook {
 namespace {
 
 constexpr Rect kItem{10, 40, 210, 62};
 
 std::string Describe(const PaintOp* ops, int count) {
-  static const char* kNames[] = {"Solid", "Area", "PatternN", "PatternS", "Frame"};
+  static const char* kNames[] = {"Solid", "Area", "PatternN", "PatternS", "Frame", "RoundArea", "RoundFrame"};
   std::string out;
   for (int i = 0; i < count; ++i) {
     const PaintOp& op = ops[i];
@@ -21,8 +23,9 @@ std::string Describe(const PaintOp* ops, int count) {
     out += kNames[static_cast<int>(op.kind)];
     out += '(' + std::to_string(op.rect.left) + ',' + std::to_string(op.rect.top) + ',' +
            std::to_string(op.rect.right) + ',' + std::to_string(op.rect.bottom);
-    if (op.kind == OpKind::Solid || op.kind == OpKind::Frame) out += ':' + std::to_string(op.first);
-    if (op.kind == OpKind::Area) out += ':' + std::to_string(op.first) + '/' + std::to_string(op.second);
+    if (op.kind == OpKind::Solid || op.kind == OpKind::Frame || op.kind == OpKind::RoundFrame)
+      out += ':' + std::to_string(op.first);
+    if (op.kind == OpKind::Area || op.kind == OpKind::RoundArea) out += ':' + std::to_string(op.first) + '/' + std::to_string(op.second);
     out += ')';
   }
   return out;
@@ -40,12 +43,64 @@ ItemInput Input(std::uint32_t style, bool selected, std::uint32_t images = 0, bo
   return in;
 }
 
-TEST(MenuLayout, StyleOutsideOneToSixIsStyleOne) {
-  for (std::uint32_t style : {0u, 7u, 51u, 0xFFFFFFFFu}) EXPECT_EQ(NormalizeStyle(style), 1) << style;
-  for (std::uint32_t style = 1; style <= 6; ++style) EXPECT_EQ(NormalizeStyle(style), static_cast<int>(style));
+TEST(MenuLayout, StyleOutsideOneToSevenIsStyleOne) {
+  for (std::uint32_t style : {0u, 8u, 51u, 0xFFFFFFFFu}) EXPECT_EQ(NormalizeStyle(style), 1) << style;
+  for (std::uint32_t style = 1; style <= 7; ++style) EXPECT_EQ(NormalizeStyle(style), static_cast<int>(style));
   // And it really paints as style 1: selection without any frame.
-  EXPECT_EQ(Describe(PlanMenuItem(Input(7, true)).ops, PlanMenuItem(Input(7, true)).opCount),
+  EXPECT_EQ(Describe(PlanMenuItem(Input(8, true)).ops, PlanMenuItem(Input(8, true)).opCount),
             Describe(PlanMenuItem(Input(1, true)).ops, PlanMenuItem(Input(1, true)).opCount));
+}
+
+// Style 7: the normal background under every item; selected, a rounded
+// selection inset 4 pixels left and right and 1 top and bottom (scaled with
+// the DPI), framed in the frame colour. The text keeps 4 more pixels on the
+// right, and the item asks for 8 more; separators keep to the inset.
+static_assert(kStyleInsetSelection == static_cast<int>(kStyleInset), "the gallery's style 7 is the one drawn here");
+
+TEST(MenuLayout, InsetStyleRoundsAnInsetSelection) {
+  struct Case {
+    int dpi;
+    bool selected;
+    std::uint32_t fillType;
+    bool pattern;
+    const char* expected;
+    int corner, textRight, extraWidth;
+  } cases[] = {
+      {96, false, kFillNone, false, "Solid(10,40,210,62:1) Area(10,40,210,62:1/5)", 8, 190, 8},
+      {96, true, kFillNone, false,
+       "Solid(10,40,210,62:1) Area(10,40,210,62:1/5) RoundArea(14,41,206,61:2/6) RoundFrame(14,41,206,61:7)", 8,
+       190, 8},
+      {96, true, kFillHorizontal, true,
+       "Solid(10,40,210,62:1) PatternN(10,40,210,62) PatternS(14,41,206,61) RoundFrame(14,41,206,61:7)", 8, 190,
+       8},
+      {144, true, kFillNone, false,
+       "Solid(10,40,210,62:1) Area(10,40,210,62:1/5) RoundArea(16,42,204,60:2/6) RoundFrame(16,42,204,60:7)", 12,
+       180, 12},
+      {192, true, kFillNone, false,
+       "Solid(10,40,210,62:1) Area(10,40,210,62:1/5) RoundArea(18,42,202,60:2/6) RoundFrame(18,42,202,60:7)", 16,
+       170, 16},
+  };
+  for (const Case& c : cases) {
+    ItemInput in = Input(kStyleInsetSelection, c.selected, 0x0101);
+    in.dpi = c.dpi;
+    in.fillType = c.pattern ? kFillPattern : c.fillType;
+    in.patternNormal = in.patternSelected = c.pattern;
+    ItemPlan plan = PlanMenuItem(in);
+    EXPECT_EQ(Describe(plan.ops, plan.opCount), c.expected) << c.dpi;
+    EXPECT_EQ(plan.corner, c.corner) << c.dpi;
+    EXPECT_EQ(plan.text.right, c.textRight) << c.dpi;
+    EXPECT_EQ(plan.glyph, Glyph::Image);
+    EXPECT_EQ(StyleExtraWidth(kStyleInsetSelection, MetricsForDpi(c.dpi)), c.extraWidth) << c.dpi;
+  }
+  for (int style = 1; style <= 6; ++style) EXPECT_EQ(StyleExtraWidth(style, MetricsForDpi(192)), 0) << style;
+
+  SeparatorPlan separator = PlanSeparator(kItem, kStyleInsetSelection, kFillNone, false, 192);
+  EXPECT_EQ(separator.lineLeft, 18);
+  EXPECT_EQ(separator.lineRight, 202);
+  // An item narrower than the inset keeps an empty selection, never a reversed one.
+  const Rect tiny = InsetSelectionArea(Rect{0, 0, 5, 1}, MetricsForDpi(96));
+  EXPECT_EQ(tiny.right, tiny.left);
+  EXPECT_EQ(tiny.bottom, tiny.top);
 }
 
 TEST(MenuLayout, FillMethodFollowsFillTypeAndPlatform) {

@@ -14,13 +14,12 @@ const char* const kColorNames[] = {"mask",   "menu",     "menuSel",  "text",    
                                    "menu2",  "menuSel2", "frame",    "imgFrame", "imgBack",
                                    "imgBack2", "imgBackSel", "imgBackSel2"};
 
-// "Solid 0-100 menu | Area 25-100 menu/menu2 | ..." (every area is the full 22 rows).
+// "Solid 0-100 menu | Area 25-100 menu/menu2 | ..." (areas of the full 22
+// rows; any other rows are written after the columns: "4-96 rows 1-21").
 std::string Describe(const preview::SamplePlan& plan) {
   std::string out;
   for (int i = 0; i < plan.opCount; ++i) {
     const menulook::PaintOp& op = plan.ops[i];
-    EXPECT_EQ(op.rect.top, 0);
-    EXPECT_EQ(op.rect.bottom, 22);
     if (!out.empty()) out += " | ";
     switch (op.kind) {
       case OpKind::Solid: out += "Solid"; break;
@@ -28,10 +27,15 @@ std::string Describe(const preview::SamplePlan& plan) {
       case OpKind::PatternN: out += "PatternN"; break;
       case OpKind::PatternS: out += "PatternS"; break;
       case OpKind::Frame: out += "Frame"; break;
+      case OpKind::RoundArea: out += "RoundArea"; break;
+      case OpKind::RoundFrame: out += "RoundFrame"; break;
     }
     out += " " + std::to_string(op.rect.left) + "-" + std::to_string(op.rect.right);
-    if (op.kind == OpKind::Solid || op.kind == OpKind::Frame) out += std::string(" ") + kColorNames[op.first];
-    if (op.kind == OpKind::Area) out += std::string(" ") + kColorNames[op.first] + "/" + kColorNames[op.second];
+    if (op.rect.top != 0 || op.rect.bottom != 22)
+      out += " rows " + std::to_string(op.rect.top) + "-" + std::to_string(op.rect.bottom);
+    if (op.kind == OpKind::Solid || op.kind == OpKind::Frame || op.kind == OpKind::RoundFrame) out += std::string(" ") + kColorNames[op.first];
+    if (op.kind == OpKind::Area || op.kind == OpKind::RoundArea)
+      out += std::string(" ") + kColorNames[op.first] + "/" + kColorNames[op.second];
   }
   return out;
 }
@@ -96,9 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{2, kPat, 2, 0, "Solid 0-100 menu | PatternS 0-100 | Frame 0-100 frame"},
         Case{3, kPat, 2, kImages12, "Solid 0-100 menu | PatternS 0-100 | Frame 27-100 frame | Frame 3-25 imgFrame"},
         Case{6, kPat, 4, 0, "Solid 0-100 menu | PatternS 0-100 | Frame 3-100 frame"},
-        // A style outside 1 to 6 draws as style 1.
+        // Style 7: the normal background, and on it a rounded selection 4 pixels
+        // in from the sample's left and right edges and 1 from its top and bottom.
+        Case{7, kNone, 1, kImages12, "Solid 0-100 menu | Area 0-100 menu/menu2"},
+        Case{7, kH, 2, kImages12,
+             "Solid 0-100 menu | Area 0-100 menu/menu2 | RoundArea 4-96 rows 1-21 menuSel/menuSel2 | "
+             "RoundFrame 4-96 rows 1-21 frame"},
+        Case{7, kPat, 4, 0, "Solid 0-100 menu | PatternN 0-100 | PatternS 4-96 rows 1-21 | RoundFrame 4-96 rows 1-21 frame"},
+        // A style outside 1 to 7 draws as style 1.
         Case{0, kNone, 2, 0, "Solid 0-100 menu | Area 0-100 menuSel/menuSel2"},
-        Case{7, kNone, 1, 0, "Solid 0-100 menu | Area 0-100 menu/menu2"}));
+        Case{8, kNone, 2, 0, "Solid 0-100 menu | Area 0-100 menuSel/menuSel2"},
+        Case{0xFFFFFFFFu, kNone, 1, 0, "Solid 0-100 menu | Area 0-100 menu/menu2"}));
 
 TEST(PreviewLayoutPlaces, TextImageAndPatternOriginFollowTheSample) {
   preview::SamplePlan plan = Plan(3, kPat, 3, 0x00070000u, 240, 80);

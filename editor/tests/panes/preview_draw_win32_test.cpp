@@ -215,6 +215,38 @@ TEST_F(PreviewDraw, StyleThreeFramesTheOccupiedColumnApartFromTheSelection) {
   }
 }
 
+// Style 7: a rounded selection 4 pixels in from the sample's left and right
+// edges and 1 from its top and bottom, framed, on the menu colour; the DC's
+// clip comes back whole.
+TEST_F(PreviewDraw, InsetStyleRoundsTheSelectionInsideTheSample) {
+  header_.shapeSelection = 7;
+  source_.images = 0x00000201u;
+  Canvas canvas(X + kWidth);
+  Draw(canvas, 2);
+  const int right = X + kWidth;
+  struct Probe {
+    int x, y;
+    COLORREF expected;
+  } probes[] = {
+      {X, 10, kMenu},          {X + 3, 10, kMenu},         {X + 4, 10, kFrame},     {X + 5, 10, kMenuSel},
+      {right - 1, 10, kMenu},  {right - 4, 10, kMenu},     {right - 5, 10, kFrame}, {right - 6, 10, kMenuSel},
+      {X + 50, 0, kMenu},      {X + 50, 1, kFrame},        {X + 50, 2, kMenuSel},   {X + 50, 20, kFrame},
+      {X + 50, 21, kMenu},     {X + 4, 1, kMenu},          {right - 5, 1, kMenu},   {X + 4, 20, kMenu},
+      {right - 5, 20, kMenu},  {X + 14, 11, StripColor(2)},
+  };
+  for (const Probe& p : probes) EXPECT_EQ(canvas.At(p.x, p.y), p.expected) << p.x - X << "," << p.y;
+  EXPECT_EQ(canvas.Count(kMenuSel, X, X + 4), 0);
+  RECT clip{};
+  GetClipBox(canvas.dc(), &clip);
+  EXPECT_EQ(clip.right - clip.left, X + kWidth) << "the clip narrowed for the rounded fill is put back";
+  EXPECT_EQ(clip.bottom - clip.top, 22);
+
+  Canvas normal(X + kWidth);
+  Draw(normal, 1);
+  EXPECT_EQ(normal.Count(kMenu, X, X + 4), 4 * 22);
+  EXPECT_EQ(normal.Count(kFrame, X, X + kWidth), 0);
+}
+
 TEST_F(PreviewDraw, StyleFourFramesOnlyTheColumn) {
   header_.shapeSelection = 4;
   source_.images = 0x03000000u;  // an image in state 4 only
