@@ -27,12 +27,12 @@ win32: setup win64
 	@cmake --preset win32 >/dev/null
 	@cmake --build --preset win32 -j $(JOBS)
 
-# The libFuzzer targets (parser, INI, scheme, project, BVSCHEME, BMP) under
+# The libFuzzer targets (parser, INI, scheme, project, BVSCHEME and its extension block, BMP) under
 # AddressSanitizer. `make fuzz` explores: each target FUZZ_SECONDS from its
 # committed corpus, new inputs in build/fuzz/corpus. `make test` only replays
 # the committed corpora (fuzz-regress), so its result is the same every time.
 FUZZ_SECONDS ?= 20
-FUZZ_TARGETS = parser_fuzz ini_fuzz scheme_file_fuzz project_file_fuzz bvscheme_fuzz bmp_fuzz
+FUZZ_TARGETS = parser_fuzz ini_fuzz scheme_file_fuzz project_file_fuzz bvscheme_fuzz bvscheme_ext_fuzz bmp_fuzz
 fuzz-build: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target $(FUZZ_TARGETS)

@@ -9,6 +9,7 @@
 
 #include "base/win32/window_subclass.h"
 #include "menulook/menu_layout.h"
+#include "scheme/scheme_extension.h"
 #include "scheme/scheme_record.h"
 
 namespace bvrun {
@@ -31,6 +32,11 @@ struct PopupItemRecord {
   ULONG_PTR appData;   // the application's own item data
   BOOL fSeparator;
   BOOL fRadioCheck;
+  BOOL fSubmenu;
+  // The first record of a popup whose background brush we set keeps the
+  // popup's own, to give back when the popup is restored.
+  BOOL fBackSet;
+  HBRUSH previousBack;
   int width;           // the width asked for, measured when the popup is prepared; -1 unknown
   int textLength;      // in UTF-16 units, the terminating zero not counted
   wchar_t text[1];     // textLength + 1 units, allocated with the record
@@ -87,7 +93,7 @@ struct PopupLook {
   int cyMenuCheck;
   HFONT font;        // the menu font at this DPI; null at 96 DPI, where the DC's own is drawn with
   LOGFONTW fontFace; // what `font` is
-  CheckShape marks[2];  // check mark, bullet; made when first drawn
+  CheckShape marks[3];  // check mark, bullet, submenu arrow; made when first drawn
   HDC imageDC;       // null when there are no images
   HBITMAP imageBitmap;
   HGDIOBJ previousBitmap;
@@ -95,15 +101,31 @@ struct PopupLook {
   bool disabledRow;  // else disabled items are drawn from the normal row
 };
 
+// The longest scheme name whose dark partner is looked for.
+constexpr std::size_t kMaxSchemeName = 255;
+constexpr char kDarkSuffix[] = "Dark";
+
+// Popup windows given their corners and border colour in this menu loop.
+constexpr int kMaxStyledPopups = 8;
+
 struct LibraryState {
   HWND hwnd;           // the window served; 0 while none is
   HINSTANCE hInstance;
+  // The scheme the application named (a string name; empty for a numeric
+  // one, which has no partner), and whether its dark partner is the one
+  // loaded now.
+  char schemeName[kMaxSchemeName + 1];
+  bool darkLoaded;
+  bool followTheme;    // BVRFollowSystemTheme; on from the start
+  bool themeSwitchPending;  // the theme changed during a menu loop
   StripSet strips[kMaxStrips];
   int stripCount;
   BOOL fSystemMenu;
   WNDPROC pfnOldProc;  // the served window's previous procedure
   SchemeHeader header;
   SchemeColors colors;
+  SchemeExtras extras;  // the defaults unless the resource carries them
+  bool drawsArrow;      // the resource carries them: the submenu arrow is ours too
   SchemeItem* items;  // LocalAlloc'd, header.itemCount entries
   int cxMenuCheck;
   int cyMenuCheck;
@@ -115,11 +137,23 @@ struct LibraryState {
   HBITMAP patternN;
   HBITMAP patternS;
   PopupLook look;
+  // The popups' background in the scheme's colour, while a menu loop is
+  // served; null when the scheme keeps the popups' own.
+  HBRUSH popupBack;
+  HWND styledPopups[kMaxStyledPopups];
+  int styledCount;
   win32::WindowSubclass windows[kMaxWindows];
   bool pinned;  // the module stays loaded: our procedure is in a chain we cannot leave
 };
 
 LibraryState& State();
+
+// Whether the system's apps use the dark theme now.
+bool SystemUsesDarkTheme();
+// Loads the light scheme or its dark partner, whichever the system's theme
+// and the application's choice call for, when it is not the one loaded.
+// During a menu loop the switch waits for the loop's end.
+void FollowTheme();
 
 void ReleaseScheme();
 void PreparePopup(HMENU menu);
@@ -138,6 +172,9 @@ int WindowDpi(HWND hwnd);
 // Makes the look for the window's DPI now, unless it is made for it already.
 void PrepareLook(HWND hwnd);
 void ReleaseLook();
+// The popup window's corners and border colour, as the scheme asks, once per
+// menu loop; the window comes from the item's DC.
+void StylePopupWindow(HDC itemDC);
 // The link of a window subclassed by us, or null.
 win32::WindowSubclass* FindWindowLink(HWND hwnd);
 // Our procedure stays in someone else's chain: never unload.

@@ -217,7 +217,7 @@ bool PutStripRow(HDC dc, HBITMAP strip, int side, int to, int count, std::uint32
                      menulook::HasAlpha(pixels, static_cast<std::size_t>(info.bmWidth) * static_cast<std::size_t>(rows));
   const COLORREF mask = Resolve(s.colors.maskColor);
   const std::uint32_t maskRgb = (GetRValue(mask) << 16) | (GetGValue(mask) << 8) | GetBValue(mask);
-  const COLORREF gray = GetSysColor(COLOR_GRAYTEXT);
+  const COLORREF gray = Resolve(s.extras.colors.grayTextColor);
   const std::uint32_t grayRgb = (GetRValue(gray) << 16) | (GetGValue(gray) << 8) | GetBValue(gray);
   const int stride = count * to;
 
@@ -326,46 +326,59 @@ void DrawImage(HDC hdc, unsigned n, Point at, bool grayed) {
   AlphaBlend(hdc, at.x, at.y, side, side, look.imageDC, static_cast<int>(n - 1) * side, row * side, side, side, blend);
 }
 
-// The platform draws its check mark and bullet black on white whatever the
-// DC's colours; the shape is used as a mask and painted in the state's colour.
-void DrawCheckMark(HDC hdc, Point at, bool grayed, bool selected, bool bullet) {
-  PopupLook& look = State().look;
+// The platform draws its check mark, bullet and submenu arrow black on white
+// whatever the DC's colours; the shape is used as a mask and painted in the
+// state's colour. Each shape is drawn once per popup, then only copied.
+enum ShapeKind { kShapeCheck, kShapeBullet, kShapeArrow };
+
+const CheckShape* ShapeOf(HDC hdc, ShapeKind kind, int cx, int cy) {
+  CheckShape& shape = State().look.marks[kind];
+  if (shape.dc) return &shape;
+  gdi::Bitmap bitmap(CreateBitmap(cx, cy, 1, 1, nullptr));
+  HDC dc = bitmap ? CreateCompatibleDC(hdc) : nullptr;
+  if (!dc) return nullptr;
+  HGDIOBJ previous = SelectObject(dc, bitmap.get());
+  if (!previous || previous == HGDI_ERROR) {
+    DeleteDC(dc);
+    return nullptr;
+  }
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, RGB(255, 255, 255));
+  // The check mark and bullet are drawn 3 pixels to the right and read back
+  // from x = 3: the mark keeps its place and its rightmost 3 columns, outside
+  // the bitmap, are not drawn. The arrow is drawn where it is read.
+  const int shift = kind == kShapeArrow ? 0 : 3;
+  RECT frame{shift, 0, cx + shift, cy};
+  DrawFrameControl(dc, &frame, DFC_MENU,
+                   kind == kShapeCheck ? DFCS_MENUCHECK : kind == kShapeBullet ? DFCS_MENUBULLET : DFCS_MENUARROW);
+  shape = CheckShape{dc, bitmap.release(), previous};
+  return &shape;
+}
+
+void PaintShape(HDC hdc, ShapeKind kind, Point at, COLORREF color) {
+  const PopupLook& look = State().look;
   int cx = look.cxMenuCheck;
   int cy = look.cyMenuCheck;
   if (cx <= 0 || cy <= 0 || cx > 256 || cy > 256) return;
-  COLORREF color = GetSysColor(grayed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
-
-  // The mark's shape is drawn once per popup, then only copied.
-  CheckShape& shape = look.marks[bullet ? 1 : 0];
-  if (!shape.dc) {
-    gdi::Bitmap bitmap(CreateBitmap(cx, cy, 1, 1, nullptr));
-    HDC dc = bitmap ? CreateCompatibleDC(hdc) : nullptr;
-    if (!dc) return;
-    HGDIOBJ previous = SelectObject(dc, bitmap.get());
-    if (!previous || previous == HGDI_ERROR) {
-      DeleteDC(dc);
-      return;
-    }
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, RGB(255, 255, 255));
-    // Drawn 3 pixels to the right and read back from x = 3: the mark keeps its
-    // place and its rightmost 3 columns, outside the bitmap, are not drawn.
-    RECT frame{3, 0, cx + 3, cy};
-    DrawFrameControl(dc, &frame, DFC_MENU, bullet ? DFCS_MENUBULLET : DFCS_MENUCHECK);
-    shape = CheckShape{dc, bitmap.release(), previous};
-  }
-
-  int xDest = at.x, yDest = at.y, w = cx, h = cy, xSrc = 3, ySrc = 0;
+  const CheckShape* shape = ShapeOf(hdc, kind, cx, cy);
+  if (!shape) return;
+  int xDest = at.x, yDest = at.y, w = cx, h = cy, xSrc = kind == kShapeArrow ? 0 : 3, ySrc = 0;
   if (!ClipCopy(cx, cy, &xDest, &yDest, &w, &h, &xSrc, &ySrc)) return;
   // Monochrome to colour: 0 bits take the text colour, 1 bits the background.
   COLORREF oldText = SetTextColor(hdc, RGB(0, 0, 0));
   COLORREF oldBack = SetBkColor(hdc, RGB(255, 255, 255));
-  BitBlt(hdc, xDest, yDest, w, h, shape.dc, xSrc, ySrc, SRCAND);  // clear the mark's pixels
+  BitBlt(hdc, xDest, yDest, w, h, shape->dc, xSrc, ySrc, SRCAND);  // clear the mark's pixels
   SetTextColor(hdc, color);
   SetBkColor(hdc, RGB(0, 0, 0));
-  BitBlt(hdc, xDest, yDest, w, h, shape.dc, xSrc, ySrc, SRCPAINT);  // and paint them
+  BitBlt(hdc, xDest, yDest, w, h, shape->dc, xSrc, ySrc, SRCPAINT);  // and paint them
   SetTextColor(hdc, oldText);
   SetBkColor(hdc, oldBack);
+}
+
+void DrawCheckMark(HDC hdc, Point at, bool grayed, bool selected, bool bullet) {
+  const SchemeExtraColors& extra = State().extras.colors;
+  PaintShape(hdc, bullet ? kShapeBullet : kShapeCheck, at,
+             Resolve(grayed ? extra.grayTextColor : selected ? extra.checkSelColor : extra.checkColor));
 }
 
 void DrawSeparatorItem(HDC hdc, const Rect& item) {
@@ -375,7 +388,7 @@ void DrawSeparatorItem(HDC hdc, const Rect& item) {
   Paint(hdc, plan.ops, plan.opCount, plan.line);
   gdi::CurrentPositionGuard keepPosition(hdc);
   {
-    gdi::Pen shadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+    gdi::Pen shadow(CreatePen(PS_SOLID, 1, Resolve(s.extras.colors.separatorColor)));
     gdi::SelectedObject selected(hdc, shadow.get());
     for (int i = 0; i < plan.line; ++i) {
       MoveToEx(hdc, plan.lineLeft, plan.shadowY + i, nullptr);
@@ -383,7 +396,7 @@ void DrawSeparatorItem(HDC hdc, const Rect& item) {
     }
   }
   {
-    gdi::Pen highlight(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT)));
+    gdi::Pen highlight(CreatePen(PS_SOLID, 1, Resolve(s.extras.colors.separator2Color)));
     gdi::SelectedObject selected(hdc, highlight.get());
     for (int i = 0; i < plan.line; ++i) {
       MoveToEx(hdc, plan.lineLeft, plan.shadowY + plan.line + i, nullptr);
@@ -468,7 +481,52 @@ HFONT MenuFontForDpi(int dpi) {
   return CreateFontIndirectW(&metrics.lfMenuFont);
 }
 
+// The window manager's attributes of Windows 11: rounded corners and the
+// border's colour. dwmapi is looked up, not imported: older platforms have
+// no such attributes, and some have no dwmapi at all.
+constexpr DWORD kDwmCornerPreference = 33;  // DWMWA_WINDOW_CORNER_PREFERENCE
+constexpr DWORD kDwmCornerRound = 2;        // DWMWCP_ROUND
+constexpr DWORD kDwmBorderColor = 34;       // DWMWA_BORDER_COLOR
+using DwmSetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+
+DwmSetWindowAttributeFn DwmSetAttribute() {
+  static bool looked;
+  static DwmSetWindowAttributeFn set;
+  if (!looked) {
+    looked = true;
+    HMODULE dwm = LoadLibraryA("dwmapi.dll");  // kept: every menu loop uses it again
+    if (dwm) set = reinterpret_cast<DwmSetWindowAttributeFn>(reinterpret_cast<void*>(GetProcAddress(dwm, "DwmSetWindowAttribute")));
+  }
+  return set;
+}
+
 }  // namespace
+
+void StylePopupWindow(HDC itemDC) {
+  LibraryState& s = State();
+  const std::uint32_t flags = s.extras.popupFlags;
+  if (!(flags & (kPopupRoundCorners | kPopupBorderColor))) return;
+  // Only the platform's popup menu window: a memory DC has none, and an
+  // application drawing into a window of its own is not ours to change.
+  HWND popup = WindowFromDC(itemDC);
+  if (!popup) return;
+  for (int i = 0; i < s.styledCount; ++i) {
+    if (s.styledPopups[i] == popup) return;
+  }
+  char className[16] = "";
+  if (!GetClassNameA(popup, className, sizeof(className)) || lstrcmpA(className, "#32768") != 0) return;
+  if (s.styledCount < kMaxStyledPopups) s.styledPopups[s.styledCount++] = popup;
+  DwmSetWindowAttributeFn set = DwmSetAttribute();
+  if (!set) return;
+  if (flags & kPopupRoundCorners) {
+    const DWORD corner = kDwmCornerRound;
+    set(popup, kDwmCornerPreference, &corner, sizeof(corner));
+  }
+  if (flags & kPopupBorderColor) {
+    const COLORREF border = Resolve(s.extras.colors.popupBorderColor);
+    set(popup, kDwmBorderColor, &border, sizeof(border));
+  }
+}
 
 int WindowDpi(HWND hwnd) {
   const DpiFunctions& f = Dpi();
@@ -582,6 +640,7 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
   const LibraryState& s = State();
   HDC hdc = dis->hDC;
   const Rect item = FromRECT(dis->rcItem);
+  StylePopupWindow(hdc);
   if (record.fSeparator) {
     DrawSeparatorItem(hdc, item);
     return;
@@ -606,11 +665,10 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
   // The platform's DrawTextA moves the current position when it underlines.
   gdi::CurrentPositionGuard keepPosition(hdc);
   SetBkMode(hdc, TRANSPARENT);
-  switch (plan.textColor) {
-    case TextColor::Gray: SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT)); break;
-    case TextColor::Selected: SetTextColor(hdc, Resolve(s.colors.textSelColor)); break;
-    case TextColor::Normal: SetTextColor(hdc, Resolve(s.colors.textColor)); break;
-  }
+  const COLORREF textColor = Resolve(plan.textColor == TextColor::Gray       ? s.extras.colors.grayTextColor
+                                     : plan.textColor == TextColor::Selected ? s.colors.textSelColor
+                                                                             : s.colors.textColor);
+  SetTextColor(hdc, textColor);
 
   Paint(hdc, plan.ops, plan.opCount, plan.line);
 
@@ -634,6 +692,18 @@ void DrawMenuItem(const DRAWITEMSTRUCT* dis, const PopupItemRecord& record) {
       break;
     case Glyph::None:
       break;
+  }
+
+  // A scheme with colours of its own for what the platform used to paint
+  // draws the submenu arrow too, in the text's colour: the platform's, drawn
+  // after us in the DC's colours, would be black on white in a dark menu.
+  // Clipping its place away keeps the platform from drawing over ours; the
+  // item is the only one drawn in that place.
+  if (record.fSubmenu && s.drawsArrow) {
+    const Metrics m = CurrentMetrics();
+    PaintShape(hdc, kShapeArrow, SubmenuArrowAt(item, s.look.cxMenuCheck, s.look.cyMenuCheck, m.dpi), textColor);
+    const RECT arrow = ToRECT(SubmenuArrowArea(item, m.dpi));
+    ExcludeClipRect(hdc, arrow.left, arrow.top, arrow.right, arrow.bottom);
   }
 }
 

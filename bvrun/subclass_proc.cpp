@@ -18,7 +18,7 @@ namespace bvrun {
 
 namespace {
 
-constexpr UINT kReadMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_BITMAP | MIIM_STRING;
+constexpr UINT kReadMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_BITMAP | MIIM_STRING | MIIM_SUBMENU;
 constexpr UINT kWriteMask = MIIM_FTYPE | MIIM_DATA;
 
 // The platform's own menu bitmaps (HBMMENU_CALLBACK to HBMMENU_POPUP_MINIMIZE)
@@ -86,6 +86,35 @@ void RestoreItem(const PopupItemRecord& record) {
   SetMenuItemInfoW(record.hMenu, static_cast<UINT>(position), TRUE, &mii);
 }
 
+// The popup's margins in the scheme's colour. Only a scheme that sets the
+// colour touches the popup's brush: with the default the popup keeps its own,
+// as it always did, an application's brush included.
+void SetPopupBackground(LibraryState& s, PopupItemRecord& first) {
+  if (s.extras.colors.popupBackColor == kDefaultPopupBackColor) return;
+  if (!s.popupBack) s.popupBack = CreateSolidBrush(Resolve(s.extras.colors.popupBackColor));
+  if (!s.popupBack) return;
+  MENUINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = MIM_BACKGROUND;
+  if (!GetMenuInfo(first.hMenu, &info)) return;
+  const HBRUSH previous = info.hbrBack;
+  info.fMask = MIM_BACKGROUND;
+  info.hbrBack = s.popupBack;
+  if (!SetMenuInfo(first.hMenu, &info)) return;
+  first.fBackSet = TRUE;
+  first.previousBack = previous;
+}
+
+void GiveBackBackground(PopupItemRecord& record) {
+  if (!record.fBackSet) return;
+  record.fBackSet = FALSE;
+  MENUINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = MIM_BACKGROUND;
+  info.hbrBack = record.previousBack;
+  if (IsMenu(record.hMenu)) SetMenuInfo(record.hMenu, &info);
+}
+
 // Gives back the items of one popup and drops their records.
 void RestorePopup(HMENU menu) {
   LibraryState& s = State();
@@ -93,6 +122,7 @@ void RestorePopup(HMENU menu) {
   for (std::size_t i = 0; i < s.recordCount; ++i) {
     PopupItemRecord* record = s.records[i];
     if (record->hMenu == menu) {
+      GiveBackBackground(*record);
       RestoreItem(*record);
       LocalFree(record);
     } else {
@@ -115,6 +145,7 @@ PopupItemRecord* NewRecord(HMENU menu, UINT position, const MENUITEMINFOW& mii) 
   record->appData = mii.dwItemData;
   record->fSeparator = (mii.fType & MFT_SEPARATOR) != 0;
   record->fRadioCheck = (mii.fType & MFT_RADIOCHECK) != 0;
+  record->fSubmenu = mii.hSubMenu != nullptr;
   record->width = -1;
   if (length && !record->fSeparator) {
     MENUITEMINFOW text{};
@@ -138,6 +169,14 @@ void OnInitMenuPopup(HMENU popup, bool windowMenu) {
 }
 
 bool IsMenuRequest(WPARAM wParam, UINT ctlType) { return wParam == 0 && ctlType == ODT_MENU; }
+
+// WM_SETTINGCHANGE for the system's light or dark theme. The text comes in
+// the window's character set.
+bool IsColorSetChange(HWND hwnd, LPARAM lParam) {
+  if (!lParam) return false;
+  return IsWindowUnicode(hwnd) ? lstrcmpiW(reinterpret_cast<LPCWSTR>(lParam), L"ImmersiveColorSet") == 0
+                               : lstrcmpiA(reinterpret_cast<LPCSTR>(lParam), "ImmersiveColorSet") == 0;
+}
 
 }  // namespace
 
@@ -172,13 +211,22 @@ void PreparePopup(HMENU menu) {
     }
     s.records[s.recordCount++] = record;
   }
+  if (s.recordCount > first) SetPopupBackground(s, *s.records[first]);
   MeasureRecords(first);
 }
 
 void RestorePopups() {
   LibraryState& s = State();
-  for (std::size_t i = 0; i < s.recordCount; ++i) RestoreItem(*s.records[i]);
+  for (std::size_t i = 0; i < s.recordCount; ++i) {
+    GiveBackBackground(*s.records[i]);
+    RestoreItem(*s.records[i]);
+  }
   FreeRecords();
+  // No popup holds the brush any more; the next loop makes it anew, in the
+  // colour of its time.
+  if (s.popupBack) DeleteObject(s.popupBack);
+  s.popupBack = nullptr;
+  s.styledCount = 0;
   ReleaseLook();  // the next loop is made for the DPI it opens at
 }
 
@@ -248,8 +296,13 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       break;
     }
     case WM_EXITMENULOOP:
-      if (s.recordCount) RestorePopups();
-      ReleaseLook();
+      // Also without records: a popup reopened in the loop may have left
+      // none, but the brush and the styled windows are the loop's.
+      RestorePopups();
+      if (s.themeSwitchPending) FollowTheme();
+      break;
+    case WM_SETTINGCHANGE:
+      if (IsColorSetChange(hwnd, lParam)) FollowTheme();
       break;
     case WM_MEASUREITEM: {
       auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);

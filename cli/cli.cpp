@@ -11,7 +11,8 @@ namespace {
 // One line per command; a new command adds its file and a line here.
 const CliCommand kCommands[] = {
     {"menus", "menus [--tsv] SCRIPT.rc", "list the menus of a resource script", RunMenusCommand},
-    {"new", "new NAME --folder DIR --script APP.rc --strip STRIP.bmp", "create a project", RunNewCommand},
+    {"new", "new NAME --folder DIR --script APP.rc --strip STRIP.bmp [--look LOOK] [--dark-look LOOK]", "create a project",
+     RunNewCommand},
     {"build", "build PROJECT.bvp", "regenerate a project's output script", RunBuildCommand},
     {"show", "show PROJECT.bvp | SCHEME.bvs", "print the schemes of a project", RunShowCommand},
     {"set", "set SCHEME.bvs OPTION...", "change a scheme's style, fill, colours, items, bitmaps", RunSetCommand},

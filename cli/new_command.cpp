@@ -5,21 +5,28 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "cli/commands.h"
 #include "base/file_read.h"
+#include "base/ini_profile.h"
+#include "base/safe_write.h"
 #include "cli/project_args.h"
 #include "cli/scheme_values.h"
 #include "scheme/file_messages.h"
 #include "scheme/output_script.h"
 #include "rcscript/script_load.h"
+#include "scheme/looks.h"
 #include "scheme/project_file.h"
+#include "scheme/project_paths.h"
 #include "scheme/scheme_file.h"
 
 namespace {
 
 const char kNewUsage[] =
-    "Usage: brisvel-cli new NAME --folder DIR --script APP.rc --strip STRIP.bmp [--force]\n"
+    "Usage: brisvel-cli new NAME --folder DIR --script APP.rc --strip STRIP.bmp\n"
+    "                       [--look LOOK] [--dark-look LOOK] [--force]\n"
     "\n"
     "Creates the Brisvel project NAME in DIR, as the editor's New Project dialog\n"
     "does: DIR/NAME.bvp (the project file), DIR/NAME.bvs (its first scheme, with\n"
@@ -34,12 +41,20 @@ const char kNewUsage[] =
     "  --folder DIR     the folder for the project's files (must exist)\n"
     "  --script APP.rc  the resource script whose menus get images\n"
     "  --strip FILE     the bitmap strip of 16 x 16 images\n"
-    "  --force          replace an existing project NAME.bvp and NAME.bvs as a\n"
-    "                   whole (nothing of the old project file is kept)\n"
+    "  --look LOOK      give the scheme a ready look instead of the default one:\n"
+    "                   Classic (the default), Light, Dark, HighContrast or\n"
+    "                   Windows11\n"
+    "  --dark-look LOOK add a dark partner: the scheme NAMEDark (DIR/NAMEDark.bvs,\n"
+    "                   the same strip, this look, for example Dark), which\n"
+    "                   Bvrun uses instead of NAME while the system's apps use\n"
+    "                   the dark theme\n"
+    "  --force          replace an existing project NAME.bvp and its scheme\n"
+    "                   files as a whole (nothing of the old project file is kept)\n"
     "  -h, --help       show this help\n"
     "\n"
     "Example:\n"
     "  brisvel-cli new Demo --folder C:\\Work --script C:\\Src\\app.rc --strip C:\\Art\\strip.bmp\n"
+    "  brisvel-cli new Demo --folder C:\\Work --script C:\\Src\\app.rc --strip C:\\Art\\strip.bmp --look Light --dark-look Dark\n"
     "\n"
     "Exit status: 0 created, 2 error (nothing is replaced without --force).\n";
 
@@ -56,7 +71,8 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   using cli_support::Fail;
-  const auto parsed = cli_support::ParseArgs(args, {"--folder", "--script", "--strip"}, {"--force"});
+  const auto parsed =
+      cli_support::ParseArgs(args, {"--folder", "--script", "--strip", "--look", "--dark-look"}, {"--force"});
   if (parsed.help) {
     cli_support::PrintText(out, kNewUsage);
     return kExitOk;
@@ -69,6 +85,14 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   if (problem.empty() && (!folderArg || !scriptArg || !stripArg)) problem = "--folder, --script and --strip are needed";
   if (problem.empty() && parsed.positional[0].find_first_of("\\/:*?\"<>|") != std::string::npos) {
     problem = "the project NAME '" + parsed.positional[0] + "' is a file name, without folders or wildcards";
+  }
+  const Look* look = nullptr;
+  const Look* darkLook = nullptr;
+  for (const auto& [option, chosen] : {std::pair{"--look", &look}, std::pair{"--dark-look", &darkLook}}) {
+    const std::string* given = parsed.Option(option);
+    if (!problem.empty() || !given) continue;
+    *chosen = FindLook(*given);
+    if (!*chosen) problem = std::string(option) + " " + *given + ": " + cli_support::NoSuchLook();
   }
   if (!problem.empty()) {
     Fail(err, "new", problem + " (try 'brisvel-cli new --help')");
@@ -107,8 +131,12 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
 
   const std::string projectFile = folder + name + ".bvp";
   const std::string schemeFile = folder + name + ".bvs";
+  const std::string darkName = DarkPartnerName(name);
+  const std::string darkFile = folder + darkName + ".bvs";
   if (!parsed.Flag("--force")) {
-    for (const std::string& existing : {projectFile, schemeFile}) {
+    std::vector<std::string> files = {projectFile, schemeFile};
+    if (darkLook) files.push_back(darkFile);
+    for (const std::string& existing : files) {
       if (Exists(existing)) {
         Fail(err, "new", existing + ": exists already (give --force to replace the project)");
         return kExitError;
@@ -125,6 +153,38 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
     return kExitError;
   }
 
+  // The look, and the dark partner beside the scheme in the list: opening
+  // the project then writes both blocks into the output script.
+  if (look) {
+    ApplyLook(state.current, *look);
+    if (const FileWriteResult written = WriteSchemeData(schemeFile, state.current, folder); !written.ok) {
+      Fail(err, "new", written.path + ": " + written.message + " (" + written.reason + ")");
+      return kExitError;
+    }
+  }
+  if (darkLook) {
+    Scheme dark;
+    SetDefaultScheme(dark);
+    // Stored as the first scheme stores it, relative to the project folder
+    // when the strip lies inside it.
+    dark.bitmapPath = StoredPathForProject(folder, strip);
+    ApplyLook(dark, *darkLook);
+    std::string reason;
+    FileWriteResult written;
+    if (!WriteFileSafely(darkFile, "", &reason)) {
+      written = FileWriteResult{false, kDefaultSchemeErrorText, darkFile, reason};
+    } else {
+      written = WriteSchemeData(darkFile, dark, folder);
+    }
+    if (written.ok && !ini::WriteString(projectFile, "Schemes", "2", darkName + ".bvs", &reason)) {
+      written = FileWriteResult{false, kProjectWriteErrorText, projectFile, reason};
+    }
+    if (!written.ok) {
+      Fail(err, "new", written.path + ": " + written.message + " (" + written.reason + ")");
+      return kExitError;
+    }
+  }
+
   // What opening the new project does, then the dialog's write of the output.
   std::string error;
   std::string output;
@@ -136,8 +196,9 @@ int RunNewCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
     Fail(err, "new", written.path + ": " + written.message + " (" + written.reason + ")");
     return kExitError;
   }
-  out << "Created " << projectFile << kTextNewline << "        " << schemeFile << kTextNewline << "        "
-      << project.outputPath << kTextNewline << "Strip: " << strip << " (" << stripInfo.images
+  out << "Created " << projectFile << kTextNewline << "        " << schemeFile << kTextNewline;
+  if (darkLook) out << "        " << darkFile << kTextNewline;
+  out << "        " << project.outputPath << kTextNewline << "Strip: " << strip << " (" << stripInfo.images
       << (stripInfo.images == 1 ? " image" : " images") << " of 16 x 16)" << kTextNewline;
   return kExitOk;
 }

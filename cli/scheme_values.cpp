@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "base/system_colors.h"
 #include "scheme/file_messages.h"
+#include "scheme/looks.h"
 #include "scheme/scheme_file.h"
 
 namespace cli_support {
@@ -39,6 +40,57 @@ int ColorIndex(const std::string& name) {
   }
   return -1;
 }
+
+const char* const kExtraColorNames[kExtraColorCount] = {
+    "check", "check-selected", "gray-text", "separator", "separator2", "popup-back", "popup-border",
+};
+
+ColorValue* ColorByName(Scheme& scheme, const std::string& name) {
+  const int index = ColorIndex(name);
+  if (index >= 0) return &ColorAt(scheme.colors, index);
+  for (int i = 0; i < kExtraColorCount; ++i) {
+    if (SameNoCase(name, kExtraColorNames[i])) return &ExtraColorAt(scheme.extras.colors, i);
+  }
+  return nullptr;
+}
+
+std::string AllColorNames() {
+  std::string names;
+  for (const char* n : kColorNames) names += std::string(names.empty() ? "" : ", ") + n;
+  for (const char* n : kExtraColorNames) names += std::string(", ") + n;
+  return names;
+}
+
+std::string NoSuchLook() {
+  std::string names;
+  for (const Look& look : Looks()) names += std::string(names.empty() ? "" : ", ") + look.name;
+  return "no such look (give one of " + names + ")";
+}
+
+namespace {
+
+bool ParseFlag(const std::string& text, const char* on, std::uint32_t bit, std::uint32_t* flags) {
+  if (SameNoCase(text, on)) {
+    *flags |= bit;
+    return true;
+  }
+  if (SameNoCase(text, "system")) {
+    *flags &= ~bit;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ParsePopupCorners(const std::string& text, std::uint32_t* flags) {
+  return ParseFlag(text, "round", kPopupRoundCorners, flags);
+}
+bool ParsePopupBorder(const std::string& text, std::uint32_t* flags) {
+  return ParseFlag(text, "color", kPopupBorderColor, flags);
+}
+std::string FormatPopupCorners(std::uint32_t flags) { return flags & kPopupRoundCorners ? "round" : "system"; }
+std::string FormatPopupBorder(std::uint32_t flags) { return flags & kPopupBorderColor ? "color" : "system"; }
 
 std::string FormatColor(ColorValue value) {
   char buf[32];

@@ -19,6 +19,24 @@ namespace cli_support {
 extern const char* const kColorNames[kColorCount];
 // The index of a colour name (letters compared without case), or -1.
 int ColorIndex(const std::string& name);
+// The seven extra colours' names (check marks, grayed text, separators, the
+// popup's margins and border), in the order of SchemeExtraColors.
+extern const char* const kExtraColorNames[kExtraColorCount];
+// The colour of a scheme that a name (one of the thirteen or the seven)
+// stands for; null for any other name.
+ColorValue* ColorByName(Scheme& scheme, const std::string& name);
+// Every colour name, comma-separated, for messages and help.
+std::string AllColorNames();
+
+// "no such look (give Classic, Light, ...)": the gallery's names.
+std::string NoSuchLook();
+
+// The popup options as set and show write them: "--popup-corners round" or
+// "system", "--popup-border color" (the popup-border colour) or "system".
+bool ParsePopupCorners(const std::string& text, std::uint32_t* flags);
+bool ParsePopupBorder(const std::string& text, std::uint32_t* flags);
+std::string FormatPopupCorners(std::uint32_t flags);
+std::string FormatPopupBorder(std::uint32_t flags);
 
 // "#RRGGBB" for a plain colour, the system colour's name ("COLOR_MENU") for a
 // system colour, and the stored value in hexadecimal ("0x01000020") for a

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/project_args.h"
 #include "cli/scheme_values.h"
+#include "scheme/looks.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_file.h"
 
@@ -21,14 +22,25 @@ const char kSetUsage[] =
     "whole, never left half written. Run 'brisvel-cli build PROJECT.bvp'\n"
     "afterwards to regenerate the project's output script.\n"
     "\n"
-    "  --style N                 the shape and selection style, 1 to 6\n"
+    "  --look NAME               first give the scheme a ready look (style, fill,\n"
+    "                            every colour, the popup options): Classic,\n"
+    "                            Light, Dark, HighContrast or Windows11\n"
+    "  --style N                 the shape and selection style, 1 to 7 (7: the\n"
+    "                            selection inset from the item's edges)\n"
     "  --fill KIND               none, horizontal, vertical or pattern\n"
     "  --color NAME=VALUE        one of the thirteen colours: mask, menu,\n"
     "                            menu-selected, text, text-selected, menu2,\n"
     "                            menu-selected2, frame, image-frame, image-back,\n"
     "                            image-back2, image-back-selected,\n"
-    "                            image-back-selected2; VALUE #RRGGBB or a system\n"
-    "                            colour such as COLOR_MENU\n"
+    "                            image-back-selected2; or one of the seven that\n"
+    "                            the system painted before: check,\n"
+    "                            check-selected, gray-text, separator,\n"
+    "                            separator2, popup-back, popup-border; VALUE\n"
+    "                            #RRGGBB or a system colour such as COLOR_MENU\n"
+    "  --popup-corners KIND      round (rounded popup corners where the platform\n"
+    "                            has them) or system\n"
+    "  --popup-border KIND       color (the popup's border in popup-border) or\n"
+    "                            system\n"
     "  --item ID=N,N,N,N         the images of command ID: image numbers in the\n"
     "                            strip (1 is the first, 0 none) for unchecked,\n"
     "                            unchecked selected, checked, checked selected\n"
@@ -54,8 +66,8 @@ bool IsPatternProblem(const std::string& problem) { return problem.find("pattern
 int RunSetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err) {
   using cli_support::Fail;
   const auto parsed = cli_support::ParseArgs(
-      args, {"--style", "--fill", "--color", "--item", "--remove-item", "--strip", "--pattern-normal",
-             "--pattern-selected"},
+      args, {"--look", "--style", "--fill", "--color", "--item", "--remove-item", "--strip", "--pattern-normal",
+             "--pattern-selected", "--popup-corners", "--popup-border"},
       {});
   if (parsed.help) {
     cli_support::PrintText(out, kSetUsage);
@@ -96,29 +108,42 @@ int RunSetCommand(const CommandArgs& args, std::ostream& out, std::ostream& err)
   Scheme& scheme = state.current;
   std::vector<std::string> problems;
   bool stripGiven = false;
+  // A look is the starting point: the single values given with it change it.
+  if (const std::string* lookName = parsed.Option("--look")) {
+    if (const Look* look = FindLook(*lookName)) {
+      ApplyLook(scheme, *look);
+    } else {
+      problems.push_back("--look " + *lookName + ": " + cli_support::NoSuchLook());
+    }
+  }
   for (const auto& [name, value] : parsed.options) {
+    if (name == "--look") continue;
     if (name == "--style") {
-      if (value.size() == 1 && value[0] >= '1' && value[0] <= '6') {
+      if (value.size() == 1 && value[0] >= '1' && value[0] <= '7') {
         scheme.header.shapeSelection = static_cast<std::uint32_t>(value[0] - '0');
       } else {
-        problems.push_back("--style " + value + ": give a style from 1 to 6");
+        problems.push_back("--style " + value + ": give a style from 1 to 7");
       }
+    } else if (name == "--popup-corners") {
+      if (!cli_support::ParsePopupCorners(value, &scheme.extras.popupFlags))
+        problems.push_back("--popup-corners " + value + ": give round or system");
+    } else if (name == "--popup-border") {
+      if (!cli_support::ParsePopupBorder(value, &scheme.extras.popupFlags))
+        problems.push_back("--popup-border " + value + ": give color or system");
     } else if (name == "--fill") {
       if (!cli_support::ParseFill(value, &scheme.header.fillType))
         problems.push_back("--fill " + value + ": give none, horizontal, vertical or pattern");
     } else if (name == "--color") {
       const std::size_t eq = value.find('=');
-      const int index = eq == std::string::npos ? -1 : cli_support::ColorIndex(value.substr(0, eq));
+      ColorValue* slot = eq == std::string::npos ? nullptr : cli_support::ColorByName(scheme, value.substr(0, eq));
       std::string why;
       ColorValue color = 0;
-      if (index < 0) {
-        problems.push_back("--color " + value + ": give NAME=VALUE, NAME one of mask, menu, menu-selected, text, "
-                                                "text-selected, menu2, menu-selected2, frame, image-frame, "
-                                                "image-back, image-back2, image-back-selected, image-back-selected2");
+      if (!slot) {
+        problems.push_back("--color " + value + ": give NAME=VALUE, NAME one of " + cli_support::AllColorNames());
       } else if (!cli_support::ParseColor(value.substr(eq + 1), &color, &why)) {
         problems.push_back("--color " + value + ": " + why);
       } else {
-        ColorAt(scheme.colors, index) = color;
+        *slot = color;
       }
     } else if (name == "--item") {
       SchemeItem item{};

@@ -21,7 +21,8 @@ const char kShowUsage[] =
     "Usage: brisvel-cli show [--script APP.rc] PROJECT.bvp | SCHEME.bvs\n"
     "\n"
     "Prints every scheme of a project in the order of the project file, or one\n"
-    "scheme file: its style, fill, bitmaps, the thirteen colours and its item\n"
+    "scheme file: its style, fill, bitmaps, the thirteen colours, the seven\n"
+    "extra colours and the popup options, and its item\n"
     "table, each value in the form 'brisvel-cli set' takes (an item's image\n"
     "numbers are for unchecked, unchecked selected, checked, checked selected;\n"
     "0 is no image), followed by what it means: the style, the number of images\n"
@@ -46,6 +47,7 @@ const char* const kStyles[] = {
     "image column and text part selected apart, image column framed",
     "image column in its own colours; selected item framed",
     "image column in its own colours; selected item in one frame",
+    "selection inset from the item's edges (as style 1 where Bvrun has no style 7)",
 };
 
 std::string Pad(std::string s, std::size_t width) {
@@ -56,8 +58,17 @@ std::string Pad(std::string s, std::size_t width) {
 // What of a scheme file could not be read: its parts are then not shown,
 // rather than shown with values that did not come from the file.
 struct Damage {
-  std::optional<std::string> header, colors, items;
+  std::optional<std::string> header, colors, items, extraColors, options;
 };
+
+// The extra keys may be missing (the defaults) but not damaged.
+std::optional<std::string> ExtraProblem(const IniDocument& doc, const char* key, std::size_t unit, std::size_t exact) {
+  if (!doc.RawValue("Data", key)) return std::nullopt;
+  const std::optional<std::size_t> held = doc.StructSize("Data", key);
+  if (held && *held > 0 && (exact ? *held == exact : *held % unit == 0)) return std::nullopt;
+  if (held) return std::string("\"") + key + "\" is damaged: it holds " + std::to_string(*held) + " bytes";
+  return cli_support::StructValueProblem(doc, key, exact ? exact : unit);
+}
 
 Damage FindDamage(const std::string& path, const Scheme& s) {
   Damage d;
@@ -65,6 +76,8 @@ Damage FindDamage(const std::string& path, const Scheme& s) {
   if (!LoadIniFile(path, &doc, nullptr) || doc.Empty()) return d;  // reported as a missing file
   d.header = cli_support::StructValueProblem(doc, "Headers", sizeof(SchemeHeader));
   d.colors = cli_support::StructValueProblem(doc, "Brushes", sizeof(SchemeColors));
+  d.extraColors = ExtraProblem(doc, "Brushes2", 4, 0);
+  d.options = ExtraProblem(doc, "Options", 4, 4);
   if (!d.header && s.header.itemCount > 0) {
     d.items = cli_support::StructValueProblem(doc, "Items", sizeof(SchemeItem) * s.header.itemCount);
   }
@@ -85,7 +98,7 @@ void PrintScheme(std::ostream& out, std::ostream& err, const Project& project, c
     Line(out, "(style, fill and items not shown)", *damage.header);
   } else {
     const std::uint32_t style = s.header.shapeSelection;
-    Line(out, "--style " + std::to_string(style), style >= 1 && style <= 6 ? kStyles[style - 1] : "not a style");
+    Line(out, "--style " + std::to_string(style), style >= 1 && style <= 7 ? kStyles[style - 1] : "not a style");
     Line(out, "--fill " + cli_support::FormatFill(s.header.fillType),
          cli_support::FormatFill(s.header.fillType) == std::to_string(s.header.fillType) ? "not a fill" : "");
     if (s.header.fillType == kFillPattern) {
@@ -109,6 +122,22 @@ void PrintScheme(std::ostream& out, std::ostream& err, const Project& project, c
       Line(out, std::string("--color ") + cli_support::kColorNames[i] + "=" + cli_support::FormatColor(ColorAt(s.colors, i)),
            "");
     }
+  }
+  if (damage.extraColors) {
+    Line(out, "(extra colours not shown)", *damage.extraColors);
+  } else {
+    for (int i = 0; i < kExtraColorCount; ++i) {
+      Line(out,
+           std::string("--color ") + cli_support::kExtraColorNames[i] + "=" +
+               cli_support::FormatColor(ExtraColorAt(s.extras.colors, i)),
+           "");
+    }
+  }
+  if (damage.options) {
+    Line(out, "(popup options not shown)", *damage.options);
+  } else {
+    Line(out, "--popup-corners " + cli_support::FormatPopupCorners(s.extras.popupFlags), "");
+    Line(out, "--popup-border " + cli_support::FormatPopupBorder(s.extras.popupFlags), "");
   }
   if (damage.header) return;
   if (damage.items) {

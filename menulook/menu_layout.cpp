@@ -168,6 +168,16 @@ SeparatorPlan PlanSeparator(const Rect& item, std::uint32_t shapeSelection, std:
   return plan;
 }
 
+Rect SubmenuArrowArea(const Rect& item, int dpi) {
+  const Metrics m = MetricsForDpi(dpi);
+  return Rect{item.right - m.textRightMargin, item.top, item.right, item.bottom};
+}
+
+Point SubmenuArrowAt(const Rect& item, int cx, int cy, int dpi) {
+  const Rect area = SubmenuArrowArea(item, dpi);
+  return Point{area.left + (area.right - area.left - cx) / 2, area.top + (area.bottom - area.top - cy) / 2};
+}
+
 bool ImageSource(unsigned n, int stripWidth, int stripHeight, Rect* source, int side) {
   if (n == 0 || stripWidth <= 0 || stripHeight <= 0 || side <= 0) return false;
   long long x = static_cast<long long>(n - 1) * side;

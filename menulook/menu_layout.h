@@ -158,6 +158,11 @@ struct SeparatorPlan {
 SeparatorPlan PlanSeparator(const Rect& item, std::uint32_t shapeSelection, std::uint32_t fillType,
                             bool patternNormal, int dpi = kBaseDpi);
 
+// The submenu arrow's place: the last textRightMargin pixels of the item,
+// which the text leaves free, and in it a cx x cy glyph, centred.
+Rect SubmenuArrowArea(const Rect& item, int dpi = kBaseDpi);
+Point SubmenuArrowAt(const Rect& item, int cx, int cy, int dpi = kBaseDpi);
+
 // Styles 3 and 4: whether the selected item's image column shows something
 // (an image or a check mark) and so gets its own framed fill.
 bool IsColumnOccupied(std::uint32_t images, bool checked);

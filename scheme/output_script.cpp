@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/little_endian.h"
 #include "base/numbers.h"
 #include "base/safe_write.h"
 
@@ -69,10 +70,43 @@ char* SignedDigitsBefore(char* end, std::uint32_t value) {
   return end;
 }
 
+const char* const kExtraColorComments[kExtraColorCount] = {
+    " //check mark color",
+    " //selected check mark color",
+    " //grayed text color",
+    " //separator color",
+    " //second separator line color",
+    " //popup back color",
+    " //popup border color",
+};
+
+// The extension block's records, value by value in the order of their
+// bytes; the very last value of the block ends without a comma.
+void AppendExtensionLines(std::string& out, const SchemeExtras& extras) {
+  const std::vector<std::uint8_t> block = SerializeSchemeExtension(extras);
+  if (block.empty()) return;
+  AppendLine(out, "/*    Extension section    */ ");
+  std::size_t at = 0;
+  while (at < block.size()) {
+    const std::uint32_t tag = ReadLe32(&block[at]);
+    const std::uint32_t length = ReadLe32(&block[at + 4]);
+    const bool colors = tag == kExtensionColorsTag;
+    AppendValueLine(out, tag, colors ? " //tag BVXC: more colors" : " //tag BVXF: popup options", false);
+    AppendValueLine(out, length, " //length of the values in bytes", false);
+    for (std::uint32_t k = 0; k < length / 4; ++k) {
+      const std::size_t value = at + kExtensionRecordHead + 4 * k;
+      const bool last = value + 4 == block.size();
+      AppendValueLine(out, ReadLe32(&block[value]), colors ? kExtraColorComments[k] : " //popup options", last);
+    }
+    at += kExtensionRecordHead + length;
+  }
+}
+
 // Each entry's command id and images word, as AppendValueLine writes them
-// (the last word without its comma). Most of a project's output is these
-// lines: they are written straight into the text, which grows once.
-void AppendItemLines(std::string& out, const std::vector<SchemeItem>& items) {
+// (the last word without its comma, unless more values follow). Most of a
+// project's output is these lines: they are written straight into the text,
+// which grows once.
+void AppendItemLines(std::string& out, const std::vector<SchemeItem>& items, bool moreFollow) {
   constexpr std::size_t kLongestLine = 11 + 4;  // "-2147483648" "L,\r\n"
   const std::size_t start = out.size();
   out.resize(start + 2 * kLongestLine * items.size());
@@ -88,7 +122,7 @@ void AppendItemLines(std::string& out, const std::vector<SchemeItem>& items) {
       std::memcpy(p, d, n);
       p += n;
       *p++ = 'L';
-      if (k == 0 || i + 1 < items.size()) *p++ = ',';
+      if (k == 0 || i + 1 < items.size() || moreFollow) *p++ = ',';
       *p++ = '\r';
       *p++ = '\n';
     }
@@ -155,7 +189,7 @@ std::string ResourceNameInScript(std::string_view name) {
 
 void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const SchemeColors& colors,
                        const std::vector<SchemeItem>& items, const PatternFiles& patterns,
-                       std::string_view schemePath) {
+                       std::string_view schemePath, const SchemeExtras& extras) {
   const std::string name = SchemeNameFromPath(schemePath);
   const std::string blockName = ResourceNameInScript(name);
   if (header.fillType == kFillPattern) {
@@ -195,8 +229,9 @@ void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const Schem
   for (const ColorLine& line : kColorLines) AppendValueLine(out, colors.*line.field, line.comment, false);
   if (count > 0) {
     AppendLine(out, "/*    Menu items section    */ ");
-    AppendItemLines(out, items);
+    AppendItemLines(out, items, !IsDefaultExtras(extras));
   }
+  AppendExtensionLines(out, extras);
   AppendLine(out, "}");
 }
 

@@ -39,10 +39,12 @@ struct PatternFiles {
   bool loadedS = false;
 };
 
-// Appends one scheme's block (and its BITMAP lines) at the end of out.
+// Appends one scheme's block (and its BITMAP lines) at the end of out. When
+// the extras differ from the defaults, their extension records follow the
+// item table inside the block; otherwise the block is the one it always was.
 void AppendSchemeBlock(std::string& out, const SchemeHeader& header, const SchemeColors& colors,
                        const std::vector<SchemeItem>& items, const PatternFiles& patterns,
-                       std::string_view schemePath);
+                       std::string_view schemePath, const SchemeExtras& extras = kDefaultSchemeExtras);
 
 // Writes the text to the output script as its whole content, crash-safely.
 // Every failure (creating, writing, replacing) gives kOutputWriteErrorText

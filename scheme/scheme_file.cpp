@@ -29,6 +29,33 @@ bool ReadColors(const IniDocument& doc, SchemeColors& colors) {
   return true;
 }
 
+// The extra colours and the popup options. A file without them (every file
+// written before they existed) reads as the defaults, whatever the target
+// held before: they are not carried over from the previously read scheme. A
+// "Brushes2" shorter than the seven colours leaves the rest at their defaults
+// and a longer one's further colours are skipped, as in the resource.
+void ReadExtras(const IniDocument& doc, SchemeExtras& extras, std::vector<std::string>& problems) {
+  extras = kDefaultSchemeExtras;
+  if (const std::optional<std::size_t> held = doc.StructSize(kSection, "Brushes2")) {
+    if (*held % 4 == 0 && *held > 0) {
+      std::vector<unsigned char> b(*held);
+      doc.ReadStruct(kSection, "Brushes2", b.data(), b.size());
+      const std::size_t count = *held / 4 < kExtraColorCount ? *held / 4 : kExtraColorCount;
+      for (std::size_t i = 0; i < count; ++i) ExtraColorAt(extras.colors, static_cast<int>(i)) = ReadLe32(&b[4 * i]);
+    } else {
+      problems.push_back("\"Brushes2\" is damaged");
+    }
+  } else if (doc.RawValue(kSection, "Brushes2")) {
+    problems.push_back("\"Brushes2\" is damaged");
+  }
+  unsigned char flags[4];
+  if (doc.ReadStruct(kSection, "Options", flags, sizeof flags)) {
+    extras.popupFlags = ReadLe32(flags);
+  } else if (doc.RawValue(kSection, "Options")) {
+    problems.push_back("\"Options\" is damaged");
+  }
+}
+
 std::vector<SchemeItem> DecodeItems(const std::vector<unsigned char>& b) {
   std::vector<SchemeItem> items(b.size() / 8);
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -108,6 +135,7 @@ SchemeReadReport ReadSchemeFile(const Project& project, SchemeState& state, Sche
     scheme.header.itemCount = static_cast<std::uint32_t>(scheme.items.size());
   }
   if (!ReadColors(doc, scheme.colors) && !doc.Empty()) report.problems.push_back("\"Brushes\" is missing or damaged");
+  ReadExtras(doc, scheme.extras, report.problems);
 
   if (target == SchemeTarget::kCurrent) {
     LocatedFile strip = LocateProjectFile(project.projectFolder, doc.ReadString(kSection, "Bitmaps", ""), IsExistingFile);
@@ -127,7 +155,7 @@ SchemeReadReport ReadSchemeFile(const Project& project, SchemeState& state, Sche
   if (output) {
     PatternFiles patterns{scheme.patternPathN, scheme.patternBitmapN != nullptr, scheme.patternPathS,
                           scheme.patternBitmapS != nullptr};
-    AppendSchemeBlock(*output, scheme.header, scheme.colors, scheme.items, patterns, report.path);
+    AppendSchemeBlock(*output, scheme.header, scheme.colors, scheme.items, patterns, report.path, scheme.extras);
   }
   return report;
 }
@@ -142,6 +170,7 @@ void ClearScratchScheme(SchemeState& state) {
   s.patternBitmapS.reset();
   s.patternPathN.clear();
   s.patternPathS.clear();
+  s.extras = kDefaultSchemeExtras;
 }
 
 std::vector<SchemeReadReport> RegenerateOutput(const Project& project, SchemeState& state, std::string& output) {
@@ -189,6 +218,26 @@ FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme, s
                   projectFolder.empty()
                       ? scheme.bitmapPath
                       : StoredPathToKeep(projectFolder, doc.ReadString(kSection, "Bitmaps", ""), scheme.bitmapPath));
+  // Written only when set, so that a scheme that uses none of them keeps the
+  // file it always had.
+  bool extraColorsSet = false;
+  unsigned char extra[4 * kExtraColorCount];
+  for (int i = 0; i < kExtraColorCount; ++i) {
+    WriteLe32(extra + 4 * i, ExtraColorAt(scheme.extras.colors, i));
+    if (ExtraColorAt(scheme.extras.colors, i) != ExtraColorAt(kDefaultSchemeExtras.colors, i)) extraColorsSet = true;
+  }
+  if (extraColorsSet) {
+    doc.WriteStruct(kSection, "Brushes2", extra, sizeof extra);
+  } else {
+    doc.DeleteKey(kSection, "Brushes2");
+  }
+  if (scheme.extras.popupFlags != 0) {
+    unsigned char flags[4];
+    WriteLe32(flags, scheme.extras.popupFlags);
+    doc.WriteStruct(kSection, "Options", flags, sizeof flags);
+  } else {
+    doc.DeleteKey(kSection, "Options");
+  }
   const bool pattern = scheme.header.fillType == kFillPattern;
   if (pattern && scheme.patternBitmapN) {
     doc.WriteString(kSection, "Pattern_n", scheme.patternPathN);

@@ -81,6 +81,7 @@ void SetDefaultScheme(Scheme& scheme) {
   scheme.header.fillType = kFillNone;
   scheme.items.clear();
   SetDefaultColors(scheme.colors);
+  scheme.extras = kDefaultSchemeExtras;
   scheme.patternBitmapN.reset();
   scheme.patternBitmapS.reset();
   scheme.patternPathN.clear();
@@ -108,6 +109,35 @@ std::vector<std::uint8_t> SerializeScheme(const Scheme& scheme) {
   return SerializeScheme(scheme.header, scheme.colors, scheme.items);
 }
 
+std::vector<std::uint8_t> SerializeSchemeExtension(const SchemeExtras& extras) {
+  std::vector<std::uint8_t> out;
+  auto record = [&out](std::uint32_t tag, const std::uint32_t* values, std::size_t count) {
+    const std::size_t start = out.size();
+    out.resize(start + kExtensionRecordHead + 4 * count);
+    WriteLe32(&out[start], tag);
+    WriteLe32(&out[start + 4], static_cast<std::uint32_t>(4 * count));
+    for (std::size_t i = 0; i < count; ++i) WriteLe32(&out[start + kExtensionRecordHead + 4 * i], values[i]);
+  };
+  bool colorsDefault = true;
+  for (int i = 0; i < kExtraColorCount; ++i) {
+    if (ExtraColorAt(extras.colors, i) != ExtraColorAt(kDefaultSchemeExtras.colors, i)) colorsDefault = false;
+  }
+  if (!colorsDefault) {
+    std::uint32_t values[kExtraColorCount];
+    for (int i = 0; i < kExtraColorCount; ++i) values[i] = ExtraColorAt(extras.colors, i);
+    record(kExtensionColorsTag, values, kExtraColorCount);
+  }
+  if (extras.popupFlags != 0) record(kExtensionFlagsTag, &extras.popupFlags, 1);
+  return out;
+}
+
+std::vector<std::uint8_t> SerializeSchemeResource(const Scheme& scheme) {
+  std::vector<std::uint8_t> out = SerializeScheme(scheme);
+  const std::vector<std::uint8_t> extension = SerializeSchemeExtension(scheme.extras);
+  out.insert(out.end(), extension.begin(), extension.end());
+  return out;
+}
+
 bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& scheme) {
   if (CheckSchemeResource(data, size) != ResourceCheck::Ok) return false;
   const std::uint32_t count = ReadLe32(data);
@@ -122,5 +152,6 @@ bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& sch
   scheme.header.fillType = ReadLe32(data + 8);
   for (int i = 0; i < kColorCount; ++i) ColorAt(scheme.colors, i) = ReadLe32(data + 12 + 4 * i);
   scheme.items = std::move(items);
+  ReadSchemeExtension(data, size, scheme.extras);
   return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scheme/color_value.h"
+#include "scheme/scheme_extension.h"
 
 struct SchemeHeader {
   std::uint32_t itemCount;
@@ -79,6 +80,9 @@ struct Scheme {
   std::string patternPathS;
   LoadedBitmap patternBitmapN;  // never stored, never seen by the run-time library
   LoadedBitmap patternBitmapS;
+  // Check marks, separators, grayed text, popup margins and border, popup
+  // options: the defaults unless the scheme sets them.
+  SchemeExtras extras = kDefaultSchemeExtras;
 };
 
 // Item table operations. Each leaves the resulting images word in
@@ -90,22 +94,31 @@ void SetItemImage(Scheme& scheme, std::uint32_t commandId, unsigned image, int s
 void RemoveItemImage(Scheme& scheme, std::uint32_t commandId, int state, std::uint32_t& currentImages);
 
 void SetDefaultColors(SchemeColors& colors);
-void SetDefaultScheme(Scheme& scheme);  // header, colours, empty table, no patterns
+void SetDefaultScheme(Scheme& scheme);  // header, colours, extras, empty table, no patterns
 
 // The BVSCHEME resource: 64 + 8 x itemCount bytes, little-endian, packed.
 std::vector<std::uint8_t> SerializeScheme(const SchemeHeader& header, const SchemeColors& colors,
                                           const std::vector<SchemeItem>& items);
 std::vector<std::uint8_t> SerializeScheme(const Scheme& scheme);
+// The whole resource as the output script compiles to: the fixed part, then
+// the extension block when the scheme sets any extra value.
+std::vector<std::uint8_t> SerializeSchemeResource(const Scheme& scheme);
 
 enum class ResourceCheck { Ok, TooShortForHeader, TooShortForItems };
 
 // Checks a resource's length against its itemCount before anything is read.
 ResourceCheck CheckSchemeResource(const std::uint8_t* data, std::size_t size);
 
-// Reads a resource into a scheme (header, colours, items; paths untouched).
-// Gives false, and leaves the scheme as it was, when the resource is refused.
+// Reads a resource into a scheme (header, colours, items and the extension
+// block's values, the defaults when it has none or a damaged one; paths
+// untouched). Gives false, and leaves the scheme as it was, when the fixed
+// part is refused.
 bool ParseSchemeResource(const std::uint8_t* data, std::size_t size, Scheme& scheme);
 
 // The built-in scheme with which the editor draws its own menus.
 const std::vector<std::uint8_t>& TorvaneResourceBytes();  // 232 bytes
 Scheme TorvaneScheme();
+// Its dark partner "TORVANEDARK", for the editor's menus while the system's
+// apps use the dark theme: the fixed part and an extension block.
+const std::vector<std::uint8_t>& TorvaneDarkResourceBytes();
+Scheme TorvaneDarkScheme();

@@ -36,6 +36,44 @@ Scheme TorvaneScheme() {
   return s;
 }
 
+// The dark partner: the same images and items, a dark grey menu with a deep
+// blue gradient selection, and check marks, lines and margins in the dark
+// colours, so that nothing of the platform's light look is left.
+Scheme TorvaneDarkScheme() {
+  Scheme s = TorvaneScheme();
+  s.colors = SchemeColors{
+      0x00FF00FF,  // maskColor: magenta
+      0x002B2B2B,  // menuColor
+      0x00704A2A,  // menuSelColor: #2A4A70
+      0x00F0F0F0,  // textColor
+      0x00FFFFFF,  // textSelColor
+      0x002B2B2B,  // menu2Color
+      0x00A0723E,  // menuSel2Color: #3E72A0
+      0x00606060,  // frameColor
+      0x00000000,  // imgFrameColor
+      0x003A3A3A,  // imgBackColor
+      0x003A3A3A,  // imgBack2Color
+      0x00505050,  // imgBackSelColor
+      0x00A0723E,  // imgBackSel2Color
+  };
+  s.extras = SchemeExtras{{
+                              0x00F0F0F0,  // checkColor
+                              0x00FFFFFF,  // checkSelColor
+                              0x00808080,  // grayTextColor
+                              0x00505050,  // separatorColor
+                              0x002B2B2B,  // separator2Color: the menu's own colour, one line shows
+                              0x002B2B2B,  // popupBackColor
+                              0x00484848,  // popupBorderColor
+                          },
+                          kPopupBorderColor};
+  return s;
+}
+
+const std::vector<std::uint8_t>& TorvaneDarkResourceBytes() {
+  static const std::vector<std::uint8_t> bytes = SerializeSchemeResource(TorvaneDarkScheme());
+  return bytes;
+}
+
 const std::vector<std::uint8_t>& TorvaneResourceBytes() {
   static const std::vector<std::uint8_t> bytes = SerializeScheme(TorvaneScheme());
   return bytes;

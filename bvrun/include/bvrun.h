@@ -99,6 +99,28 @@ BVRUN_API LONG_PTR WINAPI BVRInitValuesEx(HWND hwnd, HINSTANCE hInstance, const 
 typedef LONG_PTR(WINAPI* PFN_BVRINITVALUESEX)(HWND hwnd, HINSTANCE hInstance, const BVRSTRIP* pStrips,
                                               UINT cStrips, LPCSTR lpszScheme, BOOL fSystemMenu);
 
+/*
+ * Light and dark menus with the system's theme.
+ *
+ * When the module that holds the scheme also holds one named the scheme's
+ * name followed by "Dark" ("BlueDark" for "Blue"), Bvrun draws with that one
+ * while the system's apps use the dark theme (HKCU\Software\Microsoft\
+ * Windows\CurrentVersion\Themes\Personalize, AppsUseLightTheme 0), and
+ * switches back and forth when the window receives WM_SETTINGCHANGE with
+ * "ImmersiveColorSet". Nothing to call for it: it is on from the start.
+ *
+ * BVRFollowSystemTheme(FALSE) turns it off: from then on the scheme named in
+ * BVRInitValues or BVRInitValuesEx is the one drawn, whatever the theme
+ * (a dark partner in use is replaced by it at once). TRUE turns it on again.
+ * The choice is the process's and holds through later BVRInitValues calls;
+ * call it before BVRInitValues so that the partner is never loaded.
+ * Result: the previous choice (TRUE: followed).
+ */
+BVRUN_API BOOL WINAPI BVRFollowSystemTheme(BOOL fFollow) BVRUN_NOTHROW;
+
+/* For GetProcAddress(hBvrun, "BVRFollowSystemTheme"). */
+typedef BOOL(WINAPI* PFN_BVRFOLLOWSYSTEMTHEME)(BOOL fFollow);
+
 #ifdef __cplusplus
 }
 #endif

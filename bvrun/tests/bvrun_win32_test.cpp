@@ -1341,6 +1341,471 @@ TEST_F(Bvrun, RealPopupIsDrawnByTheScheme) {
               g_run.selectedItem.top, g_run.selectedItem.right, g_run.selectedItem.bottom);
 }
 
+// ------------------------------------------------------ dark schemes
+//
+// A scheme's extension block gives the colours the platform used to paint:
+// check marks, separators, grayed text, the popup's margins and border. A
+// scheme without the block draws as it always did (the tests above).
+
+// Pixels of the canvas in the check mark's place that differ from the
+// platform's mark drawn in `ink` on `ground` (its rightmost 3 columns are not
+// drawn).
+int MarkMismatches(const Canvas& canvas, const std::vector<bool>& mark, int cx, int cy, COLORREF ink,
+                   COLORREF ground) {
+  const int left = 13, top = 4 + (22 - cy) / 2;
+  int mismatches = 0;
+  for (int y = 0; y < cy; ++y)
+    for (int x = 0; x < cx; ++x) {
+      const bool inked = x < cx - 3 && mark[y * cx + x];
+      mismatches += canvas.At(left + x, top + y) != (inked ? ink : ground);
+    }
+  return mismatches;
+}
+
+TEST_F(Bvrun, ExtensionColoursForSeparatorsCheckMarksAndGrayedText) {
+  const int cx = GetSystemMetrics(SM_CXMENUCHECK), cy = GetSystemMetrics(SM_CYMENUCHECK);
+  const std::vector<bool> check = ReferenceMark(DFCS_MENUCHECK, cx, cy);
+  const std::vector<bool> bullet = ReferenceMark(DFCS_MENUBULLET, cx, cy);
+  struct Case {
+    const char* scheme;
+    COLORREF menu, sel, sep, sep2, ink, inkSel, gray;
+  } cases[] = {
+      {"DARK", T_D_MENU, T_D_MENUSEL, T_SEP, T_SEP2, T_CHECK, T_CHECKSEL, T_GRAY},
+      // A record of a tag this version does not know is stepped over.
+      {"UNKNOWNTAG", T_D_MENU, T_D_MENUSEL, T_SEP, T_SEP2, T_CHECK, T_CHECKSEL, T_GRAY},
+      // A block that does not hold together is left out: the defaults.
+      {"DAMAGED", T_MENU, T_MENUSEL, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT),
+       GetSysColor(COLOR_MENUTEXT), GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_GRAYTEXT)},
+  };
+  Canvas canvas(260, 30);
+  for (const Case& c : cases) {
+    ASSERT_NE(Load(c.scheme), 0) << c.scheme;
+    Open(menu_);
+    canvas.Clear();
+    DrawAt(canvas, menu_, kPosSeparator, 0, RECT{10, 4, 250, 9});
+    EXPECT_EQ(Hex(canvas.At(10, 6)), Hex(c.sep)) << c.scheme;
+    EXPECT_EQ(Hex(canvas.At(249, 6)), Hex(c.sep)) << c.scheme;
+    EXPECT_EQ(Hex(canvas.At(10, 7)), Hex(c.sep2)) << c.scheme;
+    EXPECT_EQ(Hex(canvas.At(249, 7)), Hex(c.sep2)) << c.scheme;
+    EXPECT_EQ(Hex(canvas.At(100, 5)), Hex(c.menu)) << c.scheme;
+    EXPECT_EQ(Hex(canvas.At(100, 8)), Hex(c.menu)) << c.scheme;
+
+    struct Mark {
+      UINT id, state;
+      const std::vector<bool>* shape;
+      COLORREF ink, ground;
+    } marks[] = {
+        {T_CMD_PLAIN, ODS_CHECKED, &check, c.ink, c.menu},
+        {T_CMD_PLAIN, ODS_CHECKED | ODS_SELECTED, &check, c.inkSel, c.sel},
+        {T_CMD_PLAIN, ODS_CHECKED | ODS_GRAYED, &check, c.gray, c.menu},
+        {T_CMD_PLAIN, ODS_CHECKED | ODS_GRAYED | ODS_SELECTED, &check, c.gray, c.sel},
+        {T_CMD_RADIO, ODS_CHECKED, &bullet, c.ink, c.menu},
+    };
+    for (const Mark& m : marks) {
+      canvas.Clear();
+      Draw(canvas, m.id, m.state);
+      EXPECT_EQ(MarkMismatches(canvas, *m.shape, cx, cy, m.ink, m.ground), 0)
+          << c.scheme << " id " << m.id << " state " << m.state;
+    }
+
+    const RECT text{38, 4, 234, 26};
+    for (UINT state : {ODS_GRAYED, ODS_GRAYED | ODS_SELECTED}) {
+      canvas.Clear();
+      Draw(canvas, T_CMD_IMAGES, state);
+      EXPECT_GT(canvas.Count(text, c.gray), 20) << c.scheme << " grayed text, state " << state;
+    }
+    EndLoop();
+  }
+}
+
+// The platform draws a submenu's arrow after the item, in the DC's colours:
+// black on white in a dark menu. A scheme with the extension block draws the
+// arrow itself and keeps the platform out of its place; one without leaves
+// the place free as it always did.
+TEST_F(Bvrun, SubmenuArrowOfASchemeWithTheBlock) {
+  Canvas canvas(260, 30);
+  const RECT arrow{234, 4, 250, 26};
+  struct Case {
+    const char* scheme;
+    UINT state;
+    COLORREF ink, ground;
+    bool own;
+  } cases[] = {
+      {"DARK", 0, T_D_TEXT, T_D_MENU, true},
+      {"DARK", ODS_SELECTED, T_D_TEXTSEL, T_D_MENUSEL, true},
+      {"DARK", ODS_GRAYED, T_GRAY, T_D_MENU, true},
+      {"S1", 0, T_TEXT, T_MENU, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(Load(c.scheme), 0);
+    Open(menu_);
+    canvas.Clear();
+    DrawAt(canvas, menu_, kPosSub, c.state);
+    const int area = (arrow.right - arrow.left) * (arrow.bottom - arrow.top);
+    const int ink = canvas.Count(arrow, c.ink), ground = canvas.Count(arrow, c.ground);
+    if (c.own) {
+      EXPECT_GT(ink, 5) << c.scheme << " state " << c.state;
+      EXPECT_EQ(ink + ground, area) << c.scheme << ": nothing but the arrow on the item's colour";
+      // What the platform would paint there now lands nowhere.
+      HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+      FillRect(canvas.dc(), &arrow, white);
+      DeleteObject(white);
+      EXPECT_EQ(canvas.Count(arrow, RGB(255, 255, 255)), 0) << c.scheme;
+    } else {
+      EXPECT_EQ(ground, area) << "the place stays free for the platform's arrow";
+      HRGN clip = CreateRectRgn(0, 0, 0, 0);
+      EXPECT_EQ(GetClipRgn(canvas.dc(), clip), 0) << "and the DC is not clipped";
+      DeleteObject(clip);
+    }
+    SelectClipRgn(canvas.dc(), nullptr);
+    EndLoop();
+  }
+}
+
+COLORREF BrushColor(HBRUSH brush) {
+  LOGBRUSH info{};
+  if (!brush || GetObjectA(brush, sizeof(info), &info) != sizeof(info)) return CLR_INVALID;
+  return info.lbColor;
+}
+
+HBRUSH BackOf(HMENU menu) {
+  MENUINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = MIM_BACKGROUND;
+  GetMenuInfo(menu, &info);
+  return info.hbrBack;
+}
+
+void SetBack(HMENU menu, HBRUSH brush) {
+  MENUINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = MIM_BACKGROUND;
+  info.hbrBack = brush;
+  SetMenuInfo(menu, &info);
+}
+
+TEST_F(Bvrun, PopupBackgroundIsTheSchemesWhileServedAndTheApplicationsAfter) {
+  HBRUSH own = CreateSolidBrush(RGB(1, 100, 1));
+  SetBack(menu_, own);
+
+  // A scheme without a popup colour leaves the popup's brush alone.
+  ASSERT_NE(Load("S1"), 0);
+  Open(menu_);
+  EXPECT_EQ(BackOf(menu_), own);
+  EndLoop();
+
+  ASSERT_NE(Load("DARK"), 0);
+  Open(menu_);
+  Open(sub_);
+  EXPECT_EQ(Hex(BrushColor(BackOf(menu_))), Hex(T_POPUPBACK));
+  EXPECT_EQ(Hex(BrushColor(BackOf(sub_))), Hex(T_POPUPBACK));
+  Open(menu_);  // opened again within the loop: prepared afresh
+  EXPECT_EQ(Hex(BrushColor(BackOf(menu_))), Hex(T_POPUPBACK));
+  EndLoop();
+  EXPECT_EQ(BackOf(menu_), own) << "the application's brush, not ours kept from the reopening";
+  EXPECT_EQ(BackOf(sub_), nullptr);
+
+  // Another scheme loaded in the middle of a loop gives the brush back too.
+  Open(menu_);
+  ASSERT_NE(Load("S1"), 0);
+  EXPECT_EQ(BackOf(menu_), own);
+  SetBack(menu_, nullptr);
+  DeleteObject(own);
+}
+
+// The run's own registry (tools/wine-run gives each run a private copy):
+// AppsUseLightTheme set, or removed; removed again at the end.
+class ThemeSetting {
+ public:
+  ~ThemeSetting() { Remove(); }
+  void Set(DWORD value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(key, "AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    RegCloseKey(key);
+  }
+  void Remove() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    RegDeleteValueA(key, "AppsUseLightTheme");
+    RegCloseKey(key);
+  }
+
+ private:
+  static constexpr char kKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+};
+
+TEST_F(Bvrun, DarkPartnerFollowsTheSystemThemeBothWays) {
+  ThemeSetting theme;
+  Canvas canvas(260, 30);
+  // The colour an unselected item is drawn in, in a fresh menu loop.
+  auto drawn = [&]() {
+    Open(menu_);
+    canvas.Clear();
+    Draw(canvas, T_CMD_PLAIN, 0);
+    EndLoop();
+    return Hex(canvas.At(245, 6));
+  };
+  auto changed = [&](const char* what) {
+    SendMessageA(hwnd_, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(what));
+  };
+
+  theme.Set(0);
+  ASSERT_NE(Load("Theme"), 0);  // its partner is "ThemeDark"
+  EXPECT_EQ(drawn(), Hex(T_D_MENU)) << "dark from the start";
+  EXPECT_EQ(g_seen.user, 0);
+
+  theme.Set(1);
+  EXPECT_EQ(drawn(), Hex(T_D_MENU)) << "nothing changes before the message";
+  changed("ImmersiveColorSet");
+  EXPECT_EQ(drawn(), Hex(T_MENU)) << "light again";
+
+  theme.Set(0);
+  changed("intl");
+  EXPECT_EQ(drawn(), Hex(T_MENU)) << "another setting's change";
+  changed(nullptr);
+  EXPECT_EQ(drawn(), Hex(T_MENU));
+  changed("ImmersiveColorSet");
+  EXPECT_EQ(drawn(), Hex(T_D_MENU)) << "dark again";
+
+  // During a menu loop the open popups keep their look; the switch comes
+  // with the next loop.
+  Open(menu_);
+  theme.Set(1);
+  changed("ImmersiveColorSet");
+  canvas.Clear();
+  Draw(canvas, T_CMD_PLAIN, 0);
+  EXPECT_EQ(Hex(canvas.At(245, 6)), Hex(T_D_MENU));
+  EndLoop();
+  EXPECT_EQ(drawn(), Hex(T_MENU));
+
+  // No value at all is the light theme; a scheme without a partner stays.
+  theme.Remove();
+  ASSERT_NE(Load("Theme"), 0);
+  EXPECT_EQ(drawn(), Hex(T_MENU));
+  theme.Set(0);
+  ASSERT_NE(Load("S1"), 0);
+  EXPECT_EQ(drawn(), Hex(T_MENU));
+  changed("ImmersiveColorSet");
+  EXPECT_EQ(drawn(), Hex(T_MENU));
+
+  // A Unicode window gets the setting's name in UTF-16.
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = WideAppProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = L"BvrunTestWide";
+  RegisterClassW(&wc);
+  HWND wide = CreateWindowW(L"BvrunTestWide", L"", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(wide, nullptr);
+  theme.Set(1);
+  ASSERT_NE(Load("Theme", FALSE, wide), 0);
+  theme.Set(0);
+  SendMessageW(wide, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"ImmersiveColorSet"));
+  SendMessageW(wide, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu_), 0);
+  canvas.Clear();
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = ODT_MENU;
+  dis.itemID = T_CMD_PLAIN;
+  dis.itemAction = ODA_DRAWENTIRE;
+  dis.hwndItem = reinterpret_cast<HWND>(menu_);
+  dis.hDC = canvas.dc();
+  dis.rcItem = kItemRect;
+  dis.itemData = DataOf(menu_, T_CMD_PLAIN, FALSE);
+  SendMessageW(wide, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+  SendMessageW(wide, WM_EXITMENULOOP, 0, 0);
+  EXPECT_EQ(Hex(canvas.At(245, 6)), Hex(T_D_MENU)) << "dark after the message in UTF-16";
+  ASSERT_NE(Load("S1"), 0);
+  DestroyWindow(wide);
+}
+
+TEST_F(Bvrun, FollowingTheThemeTurnedOffAndOnAgain) {
+  ThemeSetting theme;
+  Canvas canvas(260, 30);
+  auto drawn = [&]() {
+    Open(menu_);
+    canvas.Clear();
+    Draw(canvas, T_CMD_PLAIN, 0);
+    EndLoop();
+    return Hex(canvas.At(245, 6));
+  };
+  theme.Set(0);
+  ASSERT_NE(Load("Theme"), 0);
+  ASSERT_EQ(drawn(), Hex(T_D_MENU));
+
+  EXPECT_TRUE(BVRFollowSystemTheme(FALSE)) << "followed until now";
+  EXPECT_EQ(drawn(), Hex(T_MENU)) << "the named scheme at once";
+  EXPECT_FALSE(BVRFollowSystemTheme(FALSE));
+  SendMessageA(hwnd_, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("ImmersiveColorSet"));
+  EXPECT_EQ(drawn(), Hex(T_MENU));
+  ASSERT_NE(Load("Theme"), 0);
+  EXPECT_EQ(drawn(), Hex(T_MENU)) << "the choice holds through a new BVRInitValues";
+
+  // Turned off while a popup is open: the change waits for the loop's end.
+  EXPECT_FALSE(BVRFollowSystemTheme(TRUE));
+  EXPECT_EQ(drawn(), Hex(T_D_MENU)) << "on again, at once";
+  Open(menu_);
+  BVRFollowSystemTheme(FALSE);
+  canvas.Clear();
+  Draw(canvas, T_CMD_PLAIN, 0);
+  EXPECT_EQ(Hex(canvas.At(245, 6)), Hex(T_D_MENU));
+  EndLoop();
+  EXPECT_EQ(drawn(), Hex(T_MENU));
+
+  // Before any window is served: the partner is never loaded.
+  ASSERT_NE(Load("EMPTY"), 0);
+  ASSERT_NE(Load("Theme"), 0);
+  EXPECT_EQ(drawn(), Hex(T_MENU));
+  BVRFollowSystemTheme(TRUE);
+}
+
+// A real popup of a dark scheme and of one without the block: separators,
+// check mark, grayed text and margins captured from the screen.
+struct DarkRun {
+  HMENU menu;
+  int ticks;
+  bool captured;
+  RECT items[5];
+  RECT window;
+  std::vector<std::uint32_t> pixels;
+  int width, height;
+  std::string shot;
+  COLORREF At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
+    std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+  int Count(const RECT& area, COLORREF color) const {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) n += At(x, y) == color;
+    return n;
+  }
+} g_dark;
+
+void CALLBACK DarkTimer(HWND, UINT, UINT_PTR, DWORD) {
+  ++g_dark.ticks;
+  if (g_dark.ticks == 3 && !g_dark.captured) {
+    for (int i = 0; i < 5; ++i) GetMenuItemRect(nullptr, g_dark.menu, i, &g_dark.items[i]);
+    HWND popup = FindWindowA("#32768", nullptr);
+    if (popup) GetWindowRect(popup, &g_dark.window);
+    g_dark.width = GetSystemMetrics(SM_CXSCREEN);
+    g_dark.height = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, g_dark.width, g_dark.height);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, g_dark.width, g_dark.height, screen, 0, 0, SRCCOPY);
+    SelectObject(dc, old);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = g_dark.width;
+    bi.bmiHeader.biHeight = -g_dark.height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    g_dark.pixels.assign(static_cast<std::size_t>(g_dark.width) * g_dark.height, 0);
+    GetDIBits(dc, bitmap, 0, g_dark.height, g_dark.pixels.data(), &bi, DIB_RGB_COLORS);
+    gdi::WriteBitmapFile(bitmap, g_dark.shot.c_str());
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    g_dark.captured = true;
+  }
+  if (g_dark.ticks >= 4) EndMenu();
+}
+
+TEST_F(Bvrun, RealPopupOfADarkSchemeHasNoLightLines) {
+  DestroyWindow(hwnd_);
+  hwnd_ = MakeWindow(WS_POPUP | WS_VISIBLE);
+  ASSERT_NE(hwnd_, nullptr);
+  SetForegroundWindow(hwnd_);
+  HMENU menu = CreatePopupMenu();
+  Insert(menu, MFT_STRING, T_CMD_IMAGES, "&Images\tCtrl+I");
+  Insert(menu, MFT_SEPARATOR, 0, nullptr);
+  Insert(menu, MFT_STRING, T_CMD_PLAIN, "Plain, checked");
+  Insert(menu, MFT_STRING, T_CMD_RADIO, "Grayed");
+  HMENU more = CreatePopupMenu();
+  Insert(more, MFT_STRING, 301, "Inside");
+  Insert(menu, MFT_STRING, 0, "More", more);
+  CheckMenuItem(menu, T_CMD_PLAIN, MF_BYCOMMAND | MF_CHECKED);
+  EnableMenuItem(menu, T_CMD_RADIO, MF_BYCOMMAND | MF_GRAYED);
+
+  char exe[MAX_PATH];
+  GetModuleFileNameA(nullptr, exe, MAX_PATH);
+  std::string dir(exe);
+  dir = dir.substr(0, dir.find_last_of("\\/") + 1);
+  struct Case {
+    const char* scheme;
+    const char* shot;
+    COLORREF menu, sep, sep2, ink, gray, margin, text;
+    bool own;  // draws the submenu arrow
+  } cases[] = {
+      {"DARK", "bvrun_popup_dark.bmp", T_D_MENU, T_SEP, T_SEP2, T_CHECK, T_GRAY, T_POPUPBACK, T_D_TEXT, true},
+      {"S1", "bvrun_popup_light.bmp", T_MENU, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT),
+       GetSysColor(COLOR_MENUTEXT), GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_MENU), T_TEXT, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(Load(c.scheme), 0);
+    g_dark = DarkRun{};
+    g_dark.menu = menu;
+    g_dark.shot = dir + c.shot;
+    UINT_PTR timer = SetTimer(nullptr, 0, 150, DarkTimer);
+    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, 60, 40, 0, hwnd_, nullptr);
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(g_dark.captured) << c.scheme;
+    EXPECT_EQ(GetMenuItemCount(menu), 5);
+
+    const RECT& sep = g_dark.items[1];
+    const int mid = (sep.left + sep.right) / 2;
+    EXPECT_EQ(Hex(g_dark.At(mid, sep.top + 2)), Hex(c.sep)) << c.scheme;
+    EXPECT_EQ(Hex(g_dark.At(sep.right - 1, sep.top + 2)), Hex(c.sep)) << c.scheme;
+    EXPECT_EQ(Hex(g_dark.At(mid, sep.top + 3)), Hex(c.sep2)) << c.scheme;
+    EXPECT_EQ(Hex(g_dark.At(mid, sep.top + 1)), Hex(c.menu)) << c.scheme;
+
+    const RECT& checked = g_dark.items[2];
+    const RECT column{checked.left, checked.top, checked.left + 22, checked.bottom};
+    EXPECT_GT(g_dark.Count(column, c.ink), 5) << c.scheme << ": the check mark";
+    const RECT& grayed = g_dark.items[3];
+    EXPECT_GT(g_dark.Count(RECT{grayed.left + 28, grayed.top, grayed.right - 16, grayed.bottom}, c.gray), 10)
+        << c.scheme << ": the grayed text";
+
+    if (c.own) {
+      // The submenu's arrow: ours, in the text colour, and nothing of the
+      // platform's white box around it.
+      const RECT& sub = g_dark.items[4];
+      const RECT place{sub.right - 16, sub.top, sub.right, sub.bottom};
+      EXPECT_GT(g_dark.Count(place, c.text), 5) << c.scheme << ": the arrow";
+      EXPECT_EQ(g_dark.Count(place, c.text) + g_dark.Count(place, c.menu),
+                (place.right - place.left) * (place.bottom - place.top))
+          << c.scheme << ": only the arrow on the menu's colour";
+    }
+
+    // The margins: every pixel of the popup window that no item covers,
+    // inside its one-pixel border. The border is the platform's: Wine draws
+    // it in its own colour whatever the window manager is asked.
+    const RECT& w = g_dark.window;
+    ASSERT_GT(w.right - w.left, 0) << c.scheme;
+    int margin = 0, marginInColour = 0;
+    for (int y = w.top + 1; y < w.bottom - 1; ++y) {
+      for (int x = w.left + 1; x < w.right - 1; ++x) {
+        bool inItem = false;
+        for (const RECT& item : g_dark.items) inItem = inItem || (x >= item.left && x < item.right && y >= item.top && y < item.bottom);
+        if (inItem) continue;
+        ++margin;
+        marginInColour += g_dark.At(x, y) == c.margin;
+      }
+    }
+    std::printf("%s: popup (%ld,%ld)-(%ld,%ld), %d margin pixels, %d in the colour; border %06lX, item 0 (%ld,%ld)\n",
+                c.scheme, w.left, w.top, w.right, w.bottom, margin, marginInColour,
+                static_cast<unsigned long>(g_dark.At(w.left, (w.top + w.bottom) / 2)), g_dark.items[0].left,
+                g_dark.items[0].top);
+    EXPECT_GT(margin, 0) << c.scheme;
+    EXPECT_EQ(marginInColour, margin) << c.scheme;
+  }
+  DestroyMenu(menu);
+}
+
 
 // ------------------------------------------------------------ every DPI
 //

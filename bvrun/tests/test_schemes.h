@@ -39,4 +39,27 @@
 #define T_PAT_S_CORNER 0x00771199L
 #define T_PAT_S_GROUND 0x00113355L
 
+/* A dark scheme: its own thirteen colours and, after the item table, the
+   extension block: the extra colours (tag "BVXC") and the popup options
+   (tag "BVXF": rounded corners and the border colour). */
+#define T_D_MENU 0x00302820L
+#define T_D_MENUSEL 0x00805030L
+#define T_D_TEXT 0x00E0E8F0L
+#define T_D_TEXTSEL 0x00FFFFF0L
+#define T_D_COLORS T_MASK, T_D_MENU, T_D_MENUSEL, T_D_TEXT, T_D_TEXTSEL, T_D_MENU, T_D_MENUSEL, 0x00A0A0A0L, \
+  0x00A0A0A0L, 0x00403830L, 0x00403830L, 0x00906040L, 0x00906040L
+
+#define T_CHECK 0x0022EE44L
+#define T_CHECKSEL 0x00EE22AAL
+#define T_GRAY 0x00708090L
+#define T_SEP 0x00AA4411L
+#define T_SEP2 0x0011AA44L
+#define T_POPUPBACK 0x00281818L
+#define T_BORDER 0x0000AAFFL
+
+#define T_TAG_COLORS 0x43585642L /* "BVXC" */
+#define T_TAG_FLAGS 0x46585642L  /* "BVXF" */
+#define T_EXTENSION T_TAG_COLORS, 28L, T_CHECK, T_CHECKSEL, T_GRAY, T_SEP, T_SEP2, T_POPUPBACK, T_BORDER, \
+  T_TAG_FLAGS, 4L, 3L
+
 #endif

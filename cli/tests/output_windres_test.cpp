@@ -12,6 +12,7 @@
 #include "base/ini_profile.h"
 #include "base/tests/temp_folder.h"
 #include "cli/commands.h"
+#include "scheme/looks.h"
 #include "scheme/output_script.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_file.h"
@@ -259,3 +260,50 @@ TEST(OutputWindres, PatternPathsReachTheCompilerUnchanged) {
 }
 
 }  // namespace
+
+// Schemes with the extra values: the extension block compiles behind the item
+// table (after an items section and after the colours alone), and the fixed
+// part the old readers take is the scheme's fixed bytes.
+TEST(OutputWindres, ExtensionBlocksCompileIntoTheirBytes) {
+  TempFolder dir;
+  WriteBytes(dir.File("strip.bmp"), TinyBmp(64, 16));
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCli({"new", "Blue", "--folder", dir.Path().string(), "--script",
+                    std::string(BRISVEL_EXAMPLES) + "/app/app.rc", "--strip", dir.File("strip.bmp"), "--look",
+                    "Windows11", "--dark-look", "Dark"},
+                   out, err),
+            kExitOk)
+      << err.str();
+  ASSERT_EQ(RunCli({"set", dir.File("Blue.bvs"), "--item", "40001=1,1,2,2", "--item", "40002=3,3,0,0"}, out, err),
+            kExitOk)
+      << err.str();
+  const std::string bvp = dir.File("Blue.bvp");
+  ASSERT_EQ(RunCli({"build", bvp}, out, err), kExitOk) << err.str();
+
+  const std::string res = dir.File("BlueBV.res");
+  const std::string command = std::string(BRISVEL_WINDRES) + " -i " + Quote(dir.File("BlueBV.rc")) + " -O res -o " +
+                              Quote(res) + " 2>" + Quote(dir.File("windres.log"));
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadBytes(dir.File("windres.log"));
+  const std::vector<Resource> compiled = ReadRes(ReadBytes(res));
+
+  Project project;
+  std::string error;
+  ASSERT_TRUE(ReadProjectFile(bvp, project, &error)) << error;
+  ASSERT_EQ(project.schemes.size(), 2u);
+  for (const SchemeListEntry& entry : project.schemes) {
+    SchemeState state;
+    const SchemeReadReport report = ReadSchemeFile(project, state, SchemeTarget::kScratch, entry.path, nullptr);
+    ASSERT_TRUE(report.ok()) << entry.path;
+    const std::string name = SchemeNameFromPath(report.path);
+    const Resource* found = Find(compiled, 0, "BVSCHEME", name);
+    ASSERT_NE(found, nullptr) << name;
+    const std::vector<std::uint8_t> bytes = SerializeSchemeResource(state.scratch);
+    EXPECT_EQ(found->data, std::string(bytes.begin(), bytes.end())) << name;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(found->data.data());
+    EXPECT_EQ(CheckSchemeResource(data, found->data.size()), ResourceCheck::Ok) << name;
+    SchemeExtras extras{};
+    EXPECT_EQ(ReadSchemeExtension(data, found->data.size(), extras), ExtensionRead::kOk) << name;
+    EXPECT_EQ(extras, FindLook(name == "Blue" ? "Windows11" : "Dark")->extras) << name;
+  }
+  EXPECT_NE(Find(compiled, 0, "BVSCHEME", "BlueDark"), nullptr);
+}

@@ -8,6 +8,7 @@
 #include "base/ini_profile.h"
 #include "base/tests/temp_folder.h"
 #include "cli/commands.h"
+#include "scheme/looks.h"
 #include "scheme/output_script.h"
 #include "scheme/project_file.h"
 #include "scheme/scheme_file.h"
@@ -87,6 +88,62 @@ TEST(CliNew, CreatesTheProjectItsSchemeAndItsOutput) {
       "16777230L, //second selected menu bitmap back color for gradient fill\r\n"
       "}\r\n";
   EXPECT_EQ(ReadBytes(p.rc), expected);
+}
+
+TEST(CliNew, LooksAndTheDarkPartner) {
+  TempFolder dir;
+  WriteBytes(dir.File("strip.bmp"), TinyBmp(32, 16));
+  const CommandArgs args = {"new", "Blue", "--folder", dir.Path().string(), "--script", kScript, "--strip",
+                            dir.File("strip.bmp"), "--look", "high-contrast", "--dark-look", "Dark"};
+  const CliResult r = Cli(args);
+  ASSERT_EQ(r.code, kExitOk) << r.err;
+  EXPECT_NE(r.out.find(dir.File("BlueDark.bvs")), std::string::npos) << r.out;
+  const std::string bvp = dir.File("Blue.bvp");
+  EXPECT_EQ(ini::ReadString(bvp, "Schemes", "1", ""), "Blue.bvs");
+  EXPECT_EQ(ini::ReadString(bvp, "Schemes", "2", ""), "BlueDark.bvs");
+
+  Project project;
+  std::string error;
+  ASSERT_TRUE(ReadProjectFile(bvp, project, &error)) << error;
+  const struct {
+    const char* file;
+    const char* look;
+  } expected[] = {{"Blue.bvs", "HighContrast"}, {"BlueDark.bvs", "Dark"}};
+  for (const auto& e : expected) {
+    SchemeState state;
+    ASSERT_TRUE(ReadSchemeFile(project, state, SchemeTarget::kScratch, e.file, nullptr).ok()) << e.file;
+    const Look& look = *FindLook(e.look);
+    EXPECT_EQ(state.scratch.header.shapeSelection, look.header.shapeSelection) << e.file;
+    EXPECT_EQ(SerializeScheme(state.scratch.header, state.scratch.colors, {}),
+              SerializeScheme(look.header, look.colors, {}))
+        << e.file;
+    EXPECT_EQ(state.scratch.extras, look.extras) << e.file;
+  }
+  // The partner stores the strip as the first scheme does: inside the folder, by name.
+  EXPECT_EQ(ini::ReadString(dir.File("BlueDark.bvs"), "Data", "Bitmaps", ""), "strip.bmp");
+  EXPECT_EQ(ini::ReadString(dir.File("Blue.bvs"), "Data", "Bitmaps", ""), "strip.bmp");
+  // The output script holds both blocks, the partner named NAME + "Dark".
+  const std::string rc = ReadBytes(dir.File("BlueBV.rc"));
+  EXPECT_EQ(rc.find("Blue BVSCHEME {\r\n"), 0u);
+  EXPECT_NE(rc.find("}\r\nBlueDark BVSCHEME {\r\n"), std::string::npos);
+  EXPECT_NE(rc.find("/*    Extension section    */ ", rc.find("BlueDark")), std::string::npos);
+
+  // A partner file of that name is not replaced without --force.
+  ASSERT_TRUE(ini::WriteString(dir.File("BlueDark.bvs"), "Data", "Note", "mine"));
+  std::filesystem::remove(dir.File("Blue.bvp"));
+  std::filesystem::remove(dir.File("Blue.bvs"));
+  const CliResult refused = Cli(args);
+  EXPECT_EQ(refused.code, kExitError);
+  EXPECT_NE(refused.err.find(dir.File("BlueDark.bvs") + ": exists already"), std::string::npos) << refused.err;
+  EXPECT_EQ(ini::ReadString(dir.File("BlueDark.bvs"), "Data", "Note", ""), "mine");
+
+  // An unknown look creates nothing.
+  TempFolder empty;
+  const CliResult unknown = Cli({"new", "X", "--folder", empty.Path().string(), "--script", kScript, "--strip",
+                                 dir.File("strip.bmp"), "--dark-look", "Midnight"});
+  EXPECT_EQ(unknown.code, kExitError);
+  EXPECT_NE(unknown.err.find("--dark-look Midnight: no such look"), std::string::npos) << unknown.err;
+  EXPECT_EQ(empty.EntryCount(), 0u);
 }
 
 // A project whose script and strip lie in its folder is moved (copied elsewhere, the original
@@ -379,8 +436,11 @@ TEST(CliShow, NamesDamagedValuesAndShowsNoDefaultsForThem) {
        "--style"},
       {"Headers", "00000000010000FFFFFF00FD", "\"Headers\" is damaged: it holds 11 bytes and a check byte, 12 belong",
        "--fill"},
-      {"Brushes", "FF00FF0G", "\"Brushes\" is damaged: character 8 is no hexadecimal digit", "--color"},
+      {"Brushes", "FF00FF0G", "\"Brushes\" is damaged: character 8 is no hexadecimal digit", "--color menu"},
       {"Brushes", "FF00F", "\"Brushes\" is damaged: an odd number of digits (5)", "--color mask"},
+      {"Brushes2", "01020306", "\"Brushes2\" is damaged: it holds 3 bytes", "--color check"},
+      {"Brushes2", "01020G", "\"Brushes2\" is damaged: character 6 is no hexadecimal digit", "--color separator"},
+      {"Options", "010000000000000001", "\"Options\" is damaged: it holds 8 bytes", "--popup-corners"},
   };
   for (const auto& c : cases) {
     WriteBytes(p.bvs, good);
@@ -466,7 +526,8 @@ TEST(CliSet, ShowsOutputIsSetsInput) {
   NewProject p;
   ASSERT_EQ(p.created.code, kExitOk);
   ASSERT_EQ(Cli({"set", p.bvs, "--style", "4", "--fill", "vertical", "--color", "mask=#0A0B0C", "--color",
-                 "image-back2=0x01000019", "--item", "40001=1,0,2,0", "--item", "7=2,2,2,2"})
+                 "image-back2=0x01000019", "--color", "separator=#101010", "--color", "popup-back=COLOR_WINDOW",
+                 "--popup-corners", "round", "--item", "40001=1,0,2,0", "--item", "7=2,2,2,2"})
                 .code,
             kExitOk);
   const CliResult first = Cli({"show", p.bvs});
@@ -506,8 +567,13 @@ TEST(CliSet, AnyWrongValueWritesNothing) {
     CommandArgs args;
     std::vector<std::string> says;
   } cases[] = {
-      {{"--style", "7", "--fill", "diagonal"},
-       {"--style 7: give a style from 1 to 6", "--fill diagonal: give none, horizontal, vertical or pattern"}},
+      {{"--style", "8", "--fill", "diagonal"},
+       {"--style 8: give a style from 1 to 7", "--fill diagonal: give none, horizontal, vertical or pattern"}},
+      {{"--color", "check=#12345", "--color", "popup=#123456"},
+       {"'#12345' is no #RRGGBB colour", "--color popup=#123456: give NAME=VALUE, NAME one of mask"}},
+      {{"--popup-corners", "square", "--popup-border", "on"},
+       {"--popup-corners square: give round or system", "--popup-border on: give color or system"}},
+      {{"--look", "Sepia"}, {"--look Sepia: no such look (give one of Classic, Light, Dark, HighContrast, Windows11)"}},
       {{"--style", "2", "--color", "menu=#12345"}, {"'#12345' is no #RRGGBB colour"}},
       {{"--color", "back=#123456"}, {"--color back=#123456: give NAME=VALUE"}},
       {{"--color", "menu=COLOR_NOTHING"}, {"'COLOR_NOTHING' is no colour"}},

@@ -45,7 +45,7 @@ if(PART STREQUAL "release")
   set(expected Brisvel.exe Brisvel.chm Bvrun.dll Panelry.dll Huebox.dll brisvel-cli.exe README.md LICENSE Brisvel.ini
     include/bvrun.h include/panelry.h include/huebox.h
     lib/libBvrun.dll.a lib/libPanelry.dll.a lib/libHuebox.dll.a lib/bvrun.def lib/panelry.def lib/huebox.def
-    demo/Demo.bvp demo/Blue.bvs demo/Weave.bvs demo/DemoBV.rc demo/demo.rc demo/resource.h demo/main.cpp
+    demo/Demo.bvp demo/Blue.bvs demo/Weave.bvs demo/BlueDark.bvs demo/DemoBV.rc demo/demo.rc demo/resource.h demo/main.cpp
     demo/demo_window.cpp demo/demo_window.h demo/self_test.cpp demo/self_test.h demo/menu.bmp demo/menu_gray.bmp
     demo/menu24.bmp demo/menu24_gray.bmp demo/menu32.bmp demo/menu32_gray.bmp
     demo/weave_n.bmp demo/weave_s.bmp demo/demo.exe demo/Bvrun.dll demo/BUILD.txt

@@ -3,7 +3,7 @@
 #   cmake -DCLI=... -DSOURCE=... -DWORK=... -P check_output_script.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-foreach(name Demo.bvp Blue.bvs Weave.bvs menu.bmp weave_n.bmp weave_s.bmp)
+foreach(name Demo.bvp Blue.bvs Weave.bvs BlueDark.bvs menu.bmp weave_n.bmp weave_s.bmp)
   file(COPY "${SOURCE}/${name}" DESTINATION "${WORK}")
 endforeach()
 execute_process(COMMAND "${CLI}" build Demo.bvp WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc)

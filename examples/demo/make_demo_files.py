@@ -6,7 +6,9 @@ Writes, in this folder:
   menu24.bmp, menu32.bmp    the same images at 24 and 32 pixels, 32-bit with
   menu24_gray.bmp, ...      alpha (smooth edges), for 144 and 192 DPI
   weave_n.bmp, weave_s.bmp  the pattern bitmaps of the scheme "Weave"
-  Blue.bvs, Weave.bvs       the two scheme files (INI, struct values)
+  Blue.bvs, Weave.bvs       the scheme files (INI, struct values), and
+  BlueDark.bvs              Blue's dark partner, which Bvrun draws with while
+                            the system's apps use the dark theme
   Demo.bvp                  the project file
 
 Run it after changing a colour or an image assignment, then write the output
@@ -325,6 +327,33 @@ SCHEMES = {
         rgb(240, 232, 216), rgb(130, 86, 50), rgb(70, 45, 25), rgb(70, 45, 25), rgb(224, 216, 196),
         rgb(224, 216, 196), rgb(170, 120, 80), rgb(170, 120, 80),
     ], patterns=("weave_n.bmp", "weave_s.bmp")),
+    # Blue's dark partner: the same style and fill on dark greys, and the
+    # check marks, separators, grayed text, margins and border in dark
+    # colours too, so that nothing light is left. Bvrun takes it instead of
+    # "Blue" while the system's apps are dark; the demo's code names only "Blue".
+    "BlueDark": dict(style=3, fill=0, colors=[
+        rgb(255, 0, 255),                      # mask
+        rgb(43, 45, 50),                       # menu
+        rgb(38, 79, 120),                      # selected menu
+        rgb(230, 232, 236),                    # text
+        rgb(255, 255, 255),                    # selected text
+        rgb(36, 38, 42),                       # menu 2
+        rgb(30, 60, 100),                      # selected menu 2
+        rgb(90, 150, 220),                     # frame
+        rgb(90, 150, 220),                     # image frame
+        rgb(52, 55, 62),                       # image back
+        rgb(45, 48, 54),                       # image back 2
+        rgb(70, 110, 160),                     # selected image back
+        rgb(50, 90, 140),                      # selected image back 2
+    ], extras=[
+        rgb(230, 232, 236),                    # check mark
+        rgb(255, 255, 255),                    # selected check mark
+        rgb(120, 124, 130),                    # grayed text
+        rgb(70, 74, 80),                       # separator
+        rgb(52, 55, 60),                       # second separator line
+        rgb(40, 42, 47),                       # popup back (the margins)
+        rgb(80, 84, 90),                       # popup border
+    ], options=3),                             # rounded corners, the border colour
 }
 
 
@@ -353,6 +382,9 @@ def write_scheme_files():
                  "Bitmaps=menu.bmp"]
         if s["fill"] == 51:
             lines += ["Pattern_n=" + s["patterns"][0], "Pattern_s=" + s["patterns"][1]]
+        if "extras" in s:
+            lines += ["Brushes2=" + struct_value(struct.pack("<7I", *s["extras"])),
+                      "Options=" + struct_value(struct.pack("<I", s["options"]))]
         with open(name + ".bvs", "w", newline="\r\n") as f:
             f.write("\n".join(lines) + "\n")
     with open("Demo.bvp", "w", newline="\r\n") as f:

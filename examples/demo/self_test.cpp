@@ -71,9 +71,34 @@ void SaveScreen(HDC dc, HBITMAP shot, int width, int height, const std::string& 
   }
 }
 
+// The system's apps light (1) or dark (0), in this run's own registry, and
+// the message every top-level window gets when the user switches.
+constexpr char kPersonalize[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+
+void SetAppsTheme(DWORD light) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, kPersonalize, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS) {
+    Fail("the theme setting", 0);
+    return;
+  }
+  RegSetValueExA(key, "AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&light), sizeof(light));
+  RegCloseKey(key);
+  SendMessageA(g_test.hwnd, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("ImmersiveColorSet"));
+}
+
+void ForgetAppsTheme() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kPersonalize, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+  RegDeleteValueA(key, "AppsUseLightTheme");
+  RegCloseKey(key);
+}
+
+enum class Look { kBlue, kWeave, kBlueDark };
+
 // Captures the screen, checks the open popup (its first item highlighted)
 // and saves the picture.
-void CheckOpenPopup(int popupIndex, const char* suffix) {
+void CheckOpenPopup(int popupIndex, Look look, const char* suffix) {
   HMENU popup = GetSubMenu(GetMenu(g_test.hwnd), popupIndex);
   RECT first{}, second{};
   if (!GetMenuItemRect(nullptr, popup, 0, &first) || !GetMenuItemRect(nullptr, popup, 1, &second)) {
@@ -96,7 +121,25 @@ void CheckOpenPopup(int popupIndex, const char* suffix) {
     if (std::atoi(wanted) != dpi) Fail("the DPI asked for", static_cast<COLORREF>(dpi));
   }
   if (first.bottom - first.top != MulDiv(22, dpi, 96)) Fail("the item height", first.bottom - first.top);
-  if (popupIndex == 0) {
+  if (look == Look::kBlueDark) {
+    // BlueDark, drawn instead of Blue while the system's apps are dark:
+    // the same style and fill, and no light line, mark or margin left.
+    Expect("BlueDark: image column", GetPixel(dc, first.left + line, first.top + line), RGB(70, 110, 160), 6);
+    Expect("BlueDark: image column frame", GetPixel(dc, first.left, midY), RGB(90, 150, 220));
+    Expect("BlueDark: selection frame", GetPixel(dc, first.right - 1, midY), RGB(90, 150, 220));
+    Expect("BlueDark: plain item end", GetPixel(dc, second.right - 2, second.top + 2), RGB(36, 38, 42), 12);
+    // The popup's margin, just above the first item.
+    Expect("BlueDark: popup margin", GetPixel(dc, (first.left + first.right) / 2, first.top - 1), RGB(40, 42, 47));
+    // File's fourth item is a separator: its two lines, scaled with the DPI.
+    RECT separator{};
+    if (GetMenuItemRect(nullptr, popup, 3, &separator)) {
+      const int x = (separator.left + separator.right) / 2, y = separator.top + MulDiv(2, dpi, 96);
+      Expect("BlueDark: separator line", GetPixel(dc, x, y), RGB(70, 74, 80));
+      Expect("BlueDark: second separator line", GetPixel(dc, x, y + line), RGB(52, 55, 60));
+    } else {
+      Fail("the separator's rectangle", 0);
+    }
+  } else if (look == Look::kBlue) {
     // Blue: style 3, horizontal gradients. "New" has an image, so its column
     // gets its own framed selection.
     Expect("Blue: image column", GetPixel(dc, first.left + line, first.top + line), RGB(240, 208, 128), 6);
@@ -112,6 +155,46 @@ void CheckOpenPopup(int popupIndex, const char* suffix) {
     ExpectOneOf("Weave: normal pattern", GetPixel(dc, second.right - 6, second.top + 2),
                 {RGB(244, 238, 222), RGB(232, 224, 204), RGB(214, 204, 182)});
   }
+  SelectObject(dc, old);
+  SaveScreen(dc, shot, width, height, g_test.prefix + suffix);
+  DeleteObject(shot);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
+// The dark Edit popup: the grayed Undo, the check mark of Word Wrap and the
+// bullet of Align Left in BlueDark's colours, its separators dark too.
+void CheckDarkEdit(const char* suffix) {
+  HMENU popup = GetSubMenu(GetMenu(g_test.hwnd), 1);
+  RECT undo{}, separator{}, wrap{}, left{};
+  if (!GetMenuItemRect(nullptr, popup, 0, &undo) || !GetMenuItemRect(nullptr, popup, 1, &separator) ||
+      !GetMenuItemRect(nullptr, popup, 6, &wrap) || !GetMenuItemRect(nullptr, popup, 8, &left)) {
+    Fail("Edit's item rectangles", 0);
+    return;
+  }
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP shot = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(dc, shot);
+  BitBlt(dc, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  const int dpi = ScreenDpi(), column = MulDiv(22, dpi, 96), textLeft = MulDiv(28, dpi, 96);
+  auto count = [dc](const RECT& area, COLORREF color) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) n += GetPixel(dc, x, y) == color;
+    return n;
+  };
+  const COLORREF light = RGB(230, 232, 236);
+  if (count(RECT{undo.left + textLeft, undo.top, undo.right, undo.bottom}, RGB(120, 124, 130)) < 5)
+    Fail("BlueDark: Undo's grayed text", GetPixel(dc, undo.left + textLeft + 2, (undo.top + undo.bottom) / 2));
+  if (count(RECT{wrap.left, wrap.top, wrap.left + column, wrap.bottom}, light) < 5)
+    Fail("BlueDark: Word Wrap's check mark", 0);
+  if (count(RECT{left.left, left.top, left.left + column, left.bottom}, light) < 3)
+    Fail("BlueDark: Align Left's bullet", 0);
+  Expect("BlueDark: Edit's separator", GetPixel(dc, (separator.left + separator.right) / 2,
+                                                 separator.top + MulDiv(2, dpi, 96)),
+         RGB(70, 74, 80));
   SelectObject(dc, old);
   SaveScreen(dc, shot, width, height, g_test.prefix + suffix);
   DeleteObject(shot);
@@ -141,16 +224,37 @@ void CheckRestored(int popupIndex) {
 void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
   switch (++g_test.tick) {
     case 1: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'f'); break;  // Alt+F
-    case 4: CheckOpenPopup(0, "_blue.bmp"); EndMenu(); break;
+    case 4: CheckOpenPopup(0, Look::kBlue, "_blue.bmp"); EndMenu(); break;
     case 5:
       CheckRestored(0);  // File, with its Recent Files submenu
       SendMessageA(g_test.hwnd, WM_COMMAND, IDM_SCHEME_WEAVE, 0);
       break;
     case 6: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'v'); break;  // Alt+V
-    case 9: CheckOpenPopup(2, "_weave.bmp"); EndMenu(); break;
+    case 9: CheckOpenPopup(2, Look::kWeave, "_weave.bmp"); EndMenu(); break;
     case 10:
       CheckRestored(2);
       if (!CurrentScheme()) Fail("a scheme is loaded", 0);
+      // Blue again, and the system's apps turn dark: the demo's code does
+      // nothing for it, Bvrun finds "BlueDark" beside "Blue".
+      SendMessageA(g_test.hwnd, WM_COMMAND, IDM_SCHEME_BLUE, 0);
+      SetAppsTheme(0);
+      break;
+    case 11: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'f'); break;
+    case 14: CheckOpenPopup(0, Look::kBlueDark, "_dark.bmp"); EndMenu(); break;
+    case 15:
+      CheckRestored(0);
+      PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'e');
+      break;
+    case 18: CheckDarkEdit("_dark_edit.bmp"); EndMenu(); break;
+    case 19:
+      CheckRestored(1);
+      SetAppsTheme(1);  // and light again
+      break;
+    case 20: PostMessageA(g_test.hwnd, WM_SYSCOMMAND, SC_KEYMENU, 'f'); break;
+    case 23: CheckOpenPopup(0, Look::kBlue, "_light.bmp"); EndMenu(); break;
+    case 24:
+      CheckRestored(0);
+      ForgetAppsTheme();
       g_test.done = true;
       DestroyWindow(g_test.hwnd);
       break;

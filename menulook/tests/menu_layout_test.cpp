@@ -197,6 +197,32 @@ TEST(MenuLayout, ImageOrCheckMark) {
   EXPECT_EQ(PlanMenuItem(Input(1, false, 0, false)).glyph, Glyph::None);
 }
 
+// The arrow sits in the margin the text leaves free, never over the text.
+TEST(MenuLayout, SubmenuArrowInTheFreeMargin) {
+  struct Case {
+    int dpi, cx, cy;
+    Rect area;
+    Point at;
+  } cases[] = {
+      {96, 13, 13, {194, 40, 210, 62}, {195, 44}},
+      {96, 16, 16, {194, 40, 210, 62}, {194, 43}},
+      {192, 26, 26, {178, 40, 210, 62}, {181, 38}},  // 22 pixels high: centred, above the top
+  };
+  for (const Case& c : cases) {
+    const Rect area = SubmenuArrowArea(kItem, c.dpi);
+    EXPECT_EQ(area.left, c.area.left) << c.dpi;
+    EXPECT_EQ(area.right, c.area.right) << c.dpi;
+    EXPECT_EQ(area.top, c.area.top) << c.dpi;
+    EXPECT_EQ(area.bottom, c.area.bottom) << c.dpi;
+    ItemInput in = Input(1, false);
+    in.dpi = c.dpi;
+    EXPECT_GE(area.left, PlanMenuItem(in).text.right) << "clear of the text at " << c.dpi;
+    const Point at = SubmenuArrowAt(kItem, c.cx, c.cy, c.dpi);
+    EXPECT_EQ(at.x, c.at.x) << c.dpi;
+    EXPECT_EQ(at.y, c.at.y) << c.dpi;
+  }
+}
+
 TEST(MenuLayout, SeparatorLines) {
   SeparatorPlan plan = PlanSeparator(Rect{10, 40, 210, 45}, 2, kFillNone, false);
   EXPECT_EQ(Describe(plan.ops, plan.opCount), "Area(10,40,210,45:1/5)");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "scheme/scheme_record.h"
+#include "scheme/tests/gallery_fixture.h"
 
 namespace {
 
@@ -91,4 +92,29 @@ TEST(PlatformResource, AQuotedSchemeNameIsFoundByTheSameText) {
     EXPECT_EQ(info.bmWidth, 8) << name;
   }
   EXPECT_EQ(FindResourceA(self, "My", "BVSCHEME"), nullptr);
+}
+
+TEST(PlatformResource, ExtensionBlocksComeBackWhole) {
+  // The resource compiler and FindResource/SizeofResource keep the block
+  // behind the item table; the fixed part's check (what Bvrun makes before
+  // it copies the header, colours and items) accepts every one.
+  HMODULE self = GetModuleHandleA(nullptr);
+  const std::vector<Scheme> schemes = testing_files::GallerySchemes();
+  for (std::size_t i = 0; i < schemes.size(); ++i) {
+    const char* name = Looks()[i].name;
+    HRSRC res = FindResourceA(self, name, "BVSCHEME");
+    ASSERT_NE(res, nullptr) << name;
+    const DWORD size = SizeofResource(self, res);
+    const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(self, res)));
+    ASSERT_NE(data, nullptr) << name;
+    const std::vector<std::uint8_t> expected = SerializeSchemeResource(schemes[i]);
+    ASSERT_EQ(size, expected.size()) << name;
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), data)) << name;
+    EXPECT_EQ(CheckSchemeResource(data, size), ResourceCheck::Ok) << name;
+    SchemeExtras extras{};
+    EXPECT_EQ(ReadSchemeExtension(data, size, extras),
+              IsDefaultExtras(Looks()[i].extras) ? ExtensionRead::kAbsent : ExtensionRead::kOk)
+        << name;
+    EXPECT_EQ(extras, Looks()[i].extras) << name;
+  }
 }
