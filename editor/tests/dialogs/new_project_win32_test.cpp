@@ -95,7 +95,7 @@ TEST_F(NewProject, TakesAStripWithAlphaAndShowsItBlended) {
   const std::string folder = work.Dir().substr(0, work.Dir().size() - 1);  // no trailing backslash
   WriteText(src.File("icons.bmp"), AlphaTestStrip(2));
   WriteText(src.File("app.rc"), kTestScript);
-  DriveDialog(ui, [&](HWND dialog) {
+  DriveDialogModeless(ui, [&](HWND dialog) {
     Fill(dialog, "Soft", folder, src.File("app.rc"), src.File("icons.bmp"));
     Press(dialog, IDC_NEWPROJ_OK);
     EXPECT_FALSE(IsWindowVisible(dialog));
