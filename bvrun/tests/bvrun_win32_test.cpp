@@ -16,6 +16,7 @@
 
 #include "base/win32/bitmap_file.h"
 #include "bvrun.h"
+#include "scheme/looks.h"
 #include "test_schemes.h"
 
 namespace {
@@ -1370,7 +1371,7 @@ TEST_F(Bvrun, ExtensionColoursForSeparatorsCheckMarksAndGrayedText) {
     const char* scheme;
     COLORREF menu, sel, sep, sep2, ink, inkSel, gray;
   } cases[] = {
-      {"DARK", T_D_MENU, T_D_MENUSEL, T_SEP, T_SEP2, T_CHECK, T_CHECKSEL, T_GRAY},
+      {"NIGHT", T_D_MENU, T_D_MENUSEL, T_SEP, T_SEP2, T_CHECK, T_CHECKSEL, T_GRAY},
       // A record of a tag this version does not know is stepped over.
       {"UNKNOWNTAG", T_D_MENU, T_D_MENUSEL, T_SEP, T_SEP2, T_CHECK, T_CHECKSEL, T_GRAY},
       // A block that does not hold together is left out: the defaults.
@@ -1431,9 +1432,9 @@ TEST_F(Bvrun, SubmenuArrowOfASchemeWithTheBlock) {
     COLORREF ink, ground;
     bool own;
   } cases[] = {
-      {"DARK", 0, T_D_TEXT, T_D_MENU, true},
-      {"DARK", ODS_SELECTED, T_D_TEXTSEL, T_D_MENUSEL, true},
-      {"DARK", ODS_GRAYED, T_GRAY, T_D_MENU, true},
+      {"NIGHT", 0, T_D_TEXT, T_D_MENU, true},
+      {"NIGHT", ODS_SELECTED, T_D_TEXTSEL, T_D_MENUSEL, true},
+      {"NIGHT", ODS_GRAYED, T_GRAY, T_D_MENU, true},
       {"S1", 0, T_TEXT, T_MENU, false},
   };
   for (const Case& c : cases) {
@@ -1494,7 +1495,7 @@ TEST_F(Bvrun, PopupBackgroundIsTheSchemesWhileServedAndTheApplicationsAfter) {
   EXPECT_EQ(BackOf(menu_), own);
   EndLoop();
 
-  ASSERT_NE(Load("DARK"), 0);
+  ASSERT_NE(Load("NIGHT"), 0);
   Open(menu_);
   Open(sub_);
   EXPECT_EQ(Hex(BrushColor(BackOf(menu_))), Hex(T_POPUPBACK));
@@ -1660,8 +1661,13 @@ TEST_F(Bvrun, FollowingTheThemeTurnedOffAndOnAgain) {
   BVRFollowSystemTheme(TRUE);
 }
 
-// A real popup of a dark scheme and of one without the block: separators,
-// check mark, grayed text and margins captured from the screen.
+COLORREF LookColor(ColorValue value) {
+  return value >= kSystemColorBase ? GetSysColor(static_cast<int>(value - kSystemColorBase)) : value;
+}
+
+// A real popup of a dark scheme, of one without the block and of every look
+// of the gallery: separators, check mark, grayed text, the submenu's arrow
+// and margins captured from the screen.
 struct DarkRun {
   HMENU menu;
   int ticks;
@@ -1715,7 +1721,7 @@ void CALLBACK DarkTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (g_dark.ticks >= 4) EndMenu();
 }
 
-TEST_F(Bvrun, RealPopupOfADarkSchemeHasNoLightLines) {
+TEST_F(Bvrun, RealPopupsOfADarkSchemeAndEveryLookInTheirColours) {
   DestroyWindow(hwnd_);
   hwnd_ = MakeWindow(WS_POPUP | WS_VISIBLE);
   ASSERT_NE(hwnd_, nullptr);
@@ -1736,17 +1742,29 @@ TEST_F(Bvrun, RealPopupOfADarkSchemeHasNoLightLines) {
   std::string dir(exe);
   dir = dir.substr(0, dir.find_last_of("\\/") + 1);
   struct Case {
-    const char* scheme;
-    const char* shot;
+    std::string scheme;
+    std::string shot;
     COLORREF menu, sep, sep2, ink, gray, margin, text;
     bool own;  // draws the submenu arrow
-  } cases[] = {
-      {"DARK", "bvrun_popup_dark.bmp", T_D_MENU, T_SEP, T_SEP2, T_CHECK, T_GRAY, T_POPUPBACK, T_D_TEXT, true},
+  };
+  std::vector<Case> cases = {
+      {"NIGHT", "bvrun_popup_dark.bmp", T_D_MENU, T_SEP, T_SEP2, T_CHECK, T_GRAY, T_POPUPBACK, T_D_TEXT, true},
       {"S1", "bvrun_popup_light.bmp", T_MENU, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT),
        GetSysColor(COLOR_MENUTEXT), GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_MENU), T_TEXT, false},
   };
+  // Every look of the gallery, as the output script carries it
+  // (scheme/tests/GalleryBV.rc), in the colours the look gives.
+  for (const Look& look : Looks()) {
+    ASSERT_EQ(look.header.fillType, kFillNone) << look.name << ": the probes expect solid fills";
+    const SchemeExtraColors& x = look.extras.colors;
+    cases.push_back(Case{look.name, std::string("bvrun_popup_look_") + look.name + ".bmp",
+                         LookColor(look.colors.menuColor), LookColor(x.separatorColor),
+                         LookColor(x.separator2Color), LookColor(x.checkColor), LookColor(x.grayTextColor),
+                         LookColor(x.popupBackColor), LookColor(look.colors.textColor), !IsDefaultExtras(look.extras)});
+  }
   for (const Case& c : cases) {
-    ASSERT_NE(Load(c.scheme), 0);
+    SCOPED_TRACE(c.scheme);
+    ASSERT_NE(Load(c.scheme.c_str()), 0);
     g_dark = DarkRun{};
     g_dark.menu = menu;
     g_dark.shot = dir + c.shot;
@@ -1797,7 +1815,7 @@ TEST_F(Bvrun, RealPopupOfADarkSchemeHasNoLightLines) {
       }
     }
     std::printf("%s: popup (%ld,%ld)-(%ld,%ld), %d margin pixels, %d in the colour; border %06lX, item 0 (%ld,%ld)\n",
-                c.scheme, w.left, w.top, w.right, w.bottom, margin, marginInColour,
+                c.scheme.c_str(), w.left, w.top, w.right, w.bottom, margin, marginInColour,
                 static_cast<unsigned long>(g_dark.At(w.left, (w.top + w.bottom) / 2)), g_dark.items[0].left,
                 g_dark.items[0].top);
     EXPECT_GT(margin, 0) << c.scheme;
