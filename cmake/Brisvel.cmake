@@ -140,6 +140,26 @@ function(brisvel_add_version_resource target)
   set_target_properties(${target} PROPERTIES BRISVEL_FILE_DESCRIPTION "${V_DESCRIPTION}")
 endfunction()
 
+# A library that ships inside other people's programs (Bvrun, Panelry, Huebox)
+# carries none of the C++ run-time's exception machinery or type information,
+# and only the code it calls. Static libraries compiled into such a DLL take the
+# same options, so that the DLL's link can drop what it does not call.
+function(brisvel_small_library target)
+  if(NOT BRISVEL_WIN32)
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # 32-bit unwind tables serve only C++ exceptions; 64-bit Windows needs its
+    # own to walk the stack through our window procedures.
+    target_compile_options(${target} PRIVATE -fno-asynchronous-unwind-tables)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    target_link_options(${target} PRIVATE -Wl,--gc-sections)
+  endif()
+endfunction()
+
 # Exports by plain name on both architectures. The .def file names the 32-bit
 # exports as a __stdcall caller refers to them (BVRInitValues@24), and with
 # --kill-at the DLL exports them as BVRInitValues. x64 has one calling

@@ -7,10 +7,13 @@
 
 namespace huebox {
 
-LibraryState& State() noexcept {
-  static LibraryState state;
-  return state;
-}
+namespace {
+// At namespace scope rather than a function's static, whose guard would bring in
+// the C++ run-time: it is made as the library loads, before DllMain runs.
+LibraryState state;
+}  // namespace
+
+LibraryState& State() noexcept { return state; }
 
 void ClearSelection() noexcept {
   State().selection.fSystem = 0;
@@ -50,12 +53,15 @@ BOOL RunColorDialog(HWND owner, COLORREF initial, LPCSTR title, LPARAM sysIndex,
   cc.lpfnHook = ColorHookProc;
   s.title = title;
   // The common dialogs are loaded when the first colour is asked for, not with
-  // the program that links this library.
-  using ChooseColorProc = BOOL(WINAPI*)(CHOOSECOLORA*);
-  static const ChooseColorProc chooseColor = win32::SystemFunctionOf<ChooseColorProc>("comdlg32.dll", "ChooseColorA");
-  if (!chooseColor) return FALSE;
+  // the program that links this library. Kept in the state rather than a local
+  // static, whose guard would bring in the C++ run-time; a dialog runs on the
+  // caller's thread, one at a time, like everything else there.
+  if (!s.chooseColor) {
+    s.chooseColor = win32::SystemFunctionOf<ChooseColorProc>("comdlg32.dll", "ChooseColorA");
+  }
+  if (!s.chooseColor) return FALSE;
   s.running = true;
-  const BOOL ok = chooseColor(&cc);
+  const BOOL ok = s.chooseColor(&cc);
   s.running = false;
   StopWatchingFocus();  // the dialog's end removed it, unless the dialog failed half-way
   // The hook clears it when the dialog goes; a dialog that never opened must not leave it behind.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commdlg.h>
 
 #include "base/win32/gdi_handles.h"
 #include "base/win32/window_subclass.h"
@@ -15,8 +16,11 @@ namespace huebox {
 constexpr int kFirstNumericField = 703;
 constexpr int kNumericFieldCount = 6;
 
+using ChooseColorProc = BOOL(WINAPI*)(CHOOSECOLORA*);
+
 struct LibraryState {
   HINSTANCE instance = nullptr;
+  ChooseColorProc chooseColor = nullptr;  // the common dialog, looked up at the first colour asked for
   // Handed to every dialog; the user's additions stay for the life of the process.
   COLORREF customColors[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
                                0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,

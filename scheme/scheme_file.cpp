@@ -271,7 +271,10 @@ FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std:
   const FileWriteResult data = WriteSchemeData(path, scheme, project.projectFolder);
   if (result.ok && !data.ok) result = data;
 
-  if (!project.schemes.empty()) RegenerateOutput(project, state, output);
+  // Rebuilding reads the current scheme back from its file: after a failed
+  // write that is the old file (or nothing, when the file is held open), and
+  // the user's edits would be gone before the retry could write them.
+  if (result.ok && !project.schemes.empty()) RegenerateOutput(project, state, output);
   return result;
 }
 

@@ -91,7 +91,7 @@ FileWriteResult WriteSchemeData(const std::string& path, const Scheme& scheme, s
 // Writes the current scheme to its file (in one crash-safe replacement) and
 // its line to the project file, then, when the project has schemes, rebuilds
 // output. The first failure is reported; files that failed keep their old
-// content.
+// content, and state and output stay exactly as they were.
 FileWriteResult WriteSchemeFile(const Project& project, SchemeState& state, std::string& output);
 
 // Creates a project: the project file's three lines, then the first scheme

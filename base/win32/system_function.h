@@ -7,25 +7,23 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace win32 {
 
 // The address of `function` in the system library `library` ("comdlg32.dll"),
 // or nullptr when either cannot be found.
 inline FARPROC SystemFunction(const char* library, const char* function) noexcept {
-  char folder[MAX_PATH] = "";
-  const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+  // A fixed buffer rather than a string: the libraries that ship inside other
+  // programs use this and carry no C++ run-time. LoadLibraryA takes no longer
+  // path than MAX_PATH anyway.
+  char path[MAX_PATH] = "";
+  const UINT length = GetSystemDirectoryA(path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return nullptr;
-  try {
-    std::string path(folder, length);
-    if (path.back() != '\\') path += '\\';
-    path += library;
-    HMODULE module = LoadLibraryA(path.c_str());
-    return module ? GetProcAddress(module, function) : nullptr;
-  } catch (...) {
-    return nullptr;
-  }
+  UINT end = length;
+  if (path[end - 1] != '\\') path[end++] = '\\';
+  if (end + static_cast<UINT>(lstrlenA(library)) >= MAX_PATH) return nullptr;
+  lstrcpyA(path + end, library);
+  HMODULE module = LoadLibraryA(path);
+  return module ? GetProcAddress(module, function) : nullptr;
 }
 
 // The same, typed, and looked up once: `static const auto f = SystemFunctionOf<...>`.

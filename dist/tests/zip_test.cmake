@@ -11,9 +11,9 @@
 #         -DCHECK_SOURCE= [-DPROBE=editor_probe.exe] -P zip_test.cmake
 #
 # Two parts, two CTest entries that run side by side: "release" checks the
-# contents, the exports and imports, brisvel-cli, the 32-bit demo and the
-# editor; "libraries" the 64-bit demo and the program that uses the three
-# libraries, for both architectures.
+# contents, the exports and imports, the libraries' size, brisvel-cli, the
+# 32-bit demo and the editor; "libraries" the 64-bit demo and the program that
+# uses the three libraries, for both architectures.
 # Counted in a global property, so that the checks inside functions count too.
 set_property(GLOBAL PROPERTY zip_test_failures 0)
 macro(fail text)
@@ -55,6 +55,21 @@ if(PART STREQUAL "release")
   foreach(f ${expected})
     if(NOT EXISTS ${root}/${f})
       fail("the zip lacks ${f}")
+    endif()
+  endforeach()
+  # Every picture the README shows by a relative path comes with it, so that
+  # it shows in the unpacked folder too. (No brackets in the matches: CMake's
+  # lists would not split at the semicolons between them.)
+  file(READ ${root}/README.md readme)
+  string(REGEX MATCHALL "\\([^)(#: ]+\\.(png|jpg|gif)\\)" pictures "${readme}")
+  list(LENGTH pictures linked)
+  if(linked EQUAL 0)
+    fail("no picture found in the zip's README (the check reads none)")
+  endif()
+  foreach(link ${pictures})
+    string(REGEX REPLACE "^\\((.*)\\)$" "\\1" target "${link}")
+    if(NOT EXISTS ${root}/${target})
+      fail("the README shows ${target}, which the zip lacks")
     endif()
   endforeach()
   file(READ ${root}/LICENSE license)
@@ -133,6 +148,20 @@ if(PART STREQUAL "release")
         fail("${name} imports ${dll}, which is neither a system DLL nor beside it")
       endif()
     endforeach()
+  endforeach()
+
+  # 3. The libraries ship inside other people's programs: each stays within 64 KB
+  #    and carries none of the C++ run-time. Its exception machinery brings the
+  #    terminate handler's message and the run-time's type names with it.
+  foreach(lib Bvrun.dll Panelry.dll Huebox.dll x64/Bvrun.dll x64/Panelry.dll x64/Huebox.dll)
+    file(SIZE ${root}/${lib} size)
+    if(size GREATER 65536)
+      fail("${lib} is ${size} bytes, more than 64 KB")
+    endif()
+    file(STRINGS ${root}/${lib} runtime REGEX "terminate called|__cxxabiv1|basic_string" LIMIT_COUNT 1)
+    if(runtime)
+      fail("${lib} carries the C++ run-time ('${runtime}')")
+    endif()
   endforeach()
 endif()
 

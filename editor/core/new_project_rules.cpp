@@ -1,5 +1,7 @@
 #include "editor/core/new_project_rules.h"
 
+#include "scheme/project_file.h"
+
 bool NewProjectOkEnabled(const NewProjectFields& fields) {
   return !fields.name.empty() && !fields.folder.empty() && !fields.script.empty() && !fields.strip.empty();
 }
@@ -9,6 +11,7 @@ NewProjectPaths MakeNewProjectPaths(const NewProjectFields& fields) {
   paths.folder = fields.folder + "\\";
   paths.projectFile = paths.folder + fields.name + ".bvp";
   paths.schemeFile = paths.folder + fields.name + ".bvs";
+  paths.outputFile = paths.folder + fields.name + "BV.rc";
   return paths;
 }
 
@@ -21,4 +24,12 @@ std::string ReplaceProjectQuestion(const std::vector<std::string>& existingFiles
   }
   return names + (existingFiles.size() == 1 ? " already exists" : " already exist") +
          " and will be replaced. Continue?";
+}
+
+std::string NewProjectOutputRefusal(const NewProjectPaths& paths, const NewProjectFields& fields) {
+  const std::optional<ProjectReadFile> clash = FileTheOutputWouldReplace(
+      paths.outputFile, {{fields.script, "the input script"}, {fields.strip, "the bitmap strip"}});
+  if (!clash) return std::string();
+  return clash->fullPath + "\nis " + clash->role + " you chose: the project's output script " +
+         FileNameOfPath(paths.outputFile) + " would replace it. Choose another project name or folder.";
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/output_place.h"
+
 constexpr const char* kNoMenusInScriptText =
     "There are no menu definitions in resource file. Please, choose another file.";
 
@@ -23,6 +25,7 @@ struct NewProjectPaths {
   std::string folder;       // the folder text with a backslash added
   std::string projectFile;  // folder + name + ".bvp"
   std::string schemeFile;   // folder + name + ".bvs"
+  std::string outputFile;   // folder + name + "BV.rc"
 };
 
 // The texts are used as typed: a folder that already ends in a backslash
@@ -32,3 +35,8 @@ NewProjectPaths MakeNewProjectPaths(const NewProjectFields& fields);
 // The question asked before creating over an existing project, naming the
 // files that exist (projectFile first); "" when none does.
 std::string ReplaceProjectQuestion(const std::vector<std::string>& existingFiles);
+
+// The new project's output script must not be the input script or the strip
+// chosen for it (full paths, compared without regard to case): the refusal,
+// naming the file; "" when it is neither.
+std::string NewProjectOutputRefusal(const NewProjectPaths& paths, const NewProjectFields& fields);

@@ -6,6 +6,7 @@
 #include "editor/core/strip_images.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/panes/strip_image_list.h"
+#include "scheme/file_messages.h"
 
 std::string FieldText(HWND dialog, int id) {
   char text[MAX_PATH] = "";
@@ -36,11 +37,17 @@ bool IsCancel(UINT msg, WPARAM wParam, int cancelId) {
 }
 
 bool StripAccepted(HWND dialog, const std::string& path) {
-  const std::optional<int> height = StripFileHeight(path);
-  if (!height) {
+  const std::optional<SIZE> size = StripFileSize(path);
+  if (!size) {
     AskUser(dialog, kLoadBitmapErrorText, kProgramErrorCaption, MB_OK | MB_ICONERROR);
     return false;
   }
-  const std::string question = StripHeightQuestion(*height);
+  // A strip too narrow for one image gives nothing to pick: OK takes it
+  // anyway, Cancel goes back to the dialog.
+  const StripCheck check = CheckStrip(path, size->cx, 16);
+  if (check.images == 0 && !check.warnings.empty() &&
+      AskUser(dialog, check.warnings.front().c_str(), kBrisvelCaption, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+    return false;
+  const std::string question = StripHeightQuestion(static_cast<int>(size->cy));
   return question.empty() || AskUser(dialog, question.c_str(), kBrisvelCaption, MB_YESNO | MB_ICONWARNING) == IDYES;
 }

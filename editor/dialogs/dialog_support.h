@@ -6,6 +6,11 @@
 
 #include <string>
 
+// The open-file dialog for a resource script (New Project's Browse, locating
+// a project's missing input script).
+constexpr const char kScriptFilter[] = "Resource Script Files (*.rc)\0*.rc\0";
+constexpr const char* kOpenScriptTitle = "Open Resource Script";
+
 // The text of a dialog's edit field (at most MAX_PATH - 1 characters).
 std::string FieldText(HWND dialog, int id);
 
@@ -15,7 +20,8 @@ bool ChooseFileToOpen(HWND owner, const char* filter, const char* title, char* p
 
 // The strip a user chose, looked at before anything is written: false after
 // "Error loading bitmap!" when the file is no bitmap that loads, or when the
-// user answered No to what a strip of another height than 16 will give.
+// user answered No to what a strip of another height than 16 will give, or
+// Cancel to the warning that a strip holds no whole image.
 bool StripAccepted(HWND dialog, const std::string& path);
 
 // True for what closes a dialog as cancelled: its Cancel button (cancelId),

@@ -18,6 +18,7 @@
 #include "editor/frame/frame_state.h"
 #include "editor/res/resource_ids.h"
 #include "rcscript/script_load.h"
+#include "scheme/file_messages.h"
 
 namespace {
 
@@ -46,17 +47,27 @@ void OnBrowseFile(HWND dialog, int field, const char* filter, const char* title)
 }
 
 void OnOk(HWND dialog) {
-  const NewProjectFields fields = Fields(dialog);
+  const NewProjectFields fields = WithFullPaths(Fields(dialog));
   if (!HasMenuItems(fields.script)) {
-    AskUser(dialog, kNoMenusInScriptText, kBrisvelCaption, MB_OK | MB_ICONWARNING);
+    // A script that is not there, or cannot be read, is told as that rather
+    // than as one without menus.
+    std::string bytes;
+    const std::string fault =
+        ChosenScriptFaultText(fields.script, ReadWholeFile(fields.script, kMaxScriptFileBytes, &bytes));
+    AskUser(dialog, fault.empty() ? kNoMenusInScriptText : fault.c_str(), kBrisvelCaption, MB_OK | MB_ICONWARNING);
     return;
   }
   if (!StripAccepted(dialog, fields.strip)) return;
 
-  // Creating over an existing project would lose its scheme: ask first.
   const NewProjectPaths paths = MakeNewProjectPaths(fields);
+  const std::string refusal = NewProjectOutputRefusal(paths, fields);
+  if (!refusal.empty()) {
+    AskUser(dialog, refusal.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  // Creating over an existing project would lose its scheme and output: ask first.
   std::vector<std::string> existing;
-  for (const std::string& file : {paths.projectFile, paths.schemeFile})
+  for (const std::string& file : {paths.projectFile, paths.schemeFile, paths.outputFile})
     if (FileIsThere(file)) existing.push_back(file);
   if (!existing.empty() && AskUser(dialog, ReplaceProjectQuestion(existing).c_str(), kBrisvelCaption,
                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
@@ -88,7 +99,7 @@ INT_PTR HandleNewProjectMessage(HWND dialog, UINT msg, WPARAM wParam) {
           OnBrowseFolder(dialog);
           return TRUE;
         case IDC_NEWPROJ_SCRIPT_BROWSE:
-          OnBrowseFile(dialog, IDC_NEWPROJ_SCRIPT, "Resource Script Files (*.rc)\0*.rc\0", "Open Resource Script");
+          OnBrowseFile(dialog, IDC_NEWPROJ_SCRIPT, kScriptFilter, kOpenScriptTitle);
           return TRUE;
         case IDC_NEWPROJ_BITMAP_BROWSE:
           OnBrowseFile(dialog, IDC_NEWPROJ_BITMAP, "Bitmap Files (*.bmp)\0*.bmp\0", "Open Bitmap File");

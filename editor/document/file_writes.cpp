@@ -8,9 +8,15 @@
 #include "editor/core/scheme_dialog_checks.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/frame/frame_state.h"
+#include "scheme/file_messages.h"
 #include "scheme/scheme_file.h"
 
 namespace {
+
+bool FolderExists(const std::string& folder) {
+  const DWORD attributes = GetFileAttributesA(folder.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
 
 std::string KeyOfNumber(std::uint32_t number) { return IntToDecimal(static_cast<std::int32_t>(number)); }
 
@@ -18,9 +24,11 @@ std::string KeyOfNumber(std::uint32_t number) { return IntToDecimal(static_cast<
 
 bool ReportedWrite(const FileWriteResult& result) {
   if (result.ok) return true;
-  std::string text = result.message;
-  if (!result.path.empty()) text += "\n" + result.path;
-  if (!result.reason.empty()) text += "\n" + result.reason;
+  // A folder that is gone (moved, a drive not there) is named as the cause,
+  // which the system's reason for the write alone does not make plain.
+  const std::string folder = FolderOfPath(result.path);
+  const bool folderExists = result.path.empty() || folder.empty() || FolderExists(folder);
+  const std::string text = FileWriteFailureText(result, folderExists);
   AskUser(Frame().hwndFrame, text.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
   return false;
 }
@@ -49,4 +57,10 @@ FileWriteResult CreateEmptySchemeFile(const std::string& path) {
   // Told without the file's name, as the scheme dialog always said it.
   if (WriteFileSafely(path, "")) return {};
   return FileWriteResult{false, kCreateSchemeErrorText, "", ""};
+}
+
+FileWriteResult WriteProjectInputKey(const Project& project, const std::string& stored) {
+  std::string reason;
+  if (ini::WriteString(project.projectPath, "Input", "Resource", stored, &reason)) return {};
+  return FileWriteResult{false, kProjectWriteErrorText, project.projectPath, reason};
 }

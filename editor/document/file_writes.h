@@ -10,8 +10,9 @@
 #include "base/safe_write.h"
 #include "scheme/project_file.h"
 
-// "Program Error" with the message, the file and the reason; true when the
-// write went well (nothing is shown then).
+// "Program Error" with the message, the file and the reason (or that the
+// file's folder does not exist); true when the write went well (nothing is
+// shown then).
 bool ReportedWrite(const FileWriteResult& result);
 
 // [Data] Bitmaps of a scheme file.
@@ -19,5 +20,7 @@ FileWriteResult WriteSchemeBitmapKey(const std::string& schemeFile, const std::s
 // [Schemes] <number> of the project file: written with the stored path, or deleted.
 FileWriteResult WriteProjectSchemeKey(const Project& project, std::uint32_t number, const std::string& stored);
 FileWriteResult DeleteProjectSchemeKey(const Project& project, std::uint32_t number);
+// [Input] Resource of the project file: the input script's stored path.
+FileWriteResult WriteProjectInputKey(const Project& project, const std::string& stored);
 // A new, empty scheme file.
 FileWriteResult CreateEmptySchemeFile(const std::string& path);

@@ -4,6 +4,11 @@
 
 #include "editor/core/new_project_rules.h"
 
+// The fields with the folder, the script and the strip made full paths
+// against the current folder, which the user's relative names mean: the
+// editor later works in the project's folder, and the opened project's path
+// is a full one.
+NewProjectFields WithFullPaths(NewProjectFields fields);
 // Asks about the open project's unsaved changes; on No they are dropped.
 // False when the user stays where they were.
 bool ReadyForNewProject();

@@ -11,8 +11,12 @@
 #include "editor/app/settings_file.h"
 #include "editor/core/save_question.h"
 #include "editor/dialogs/ui_seam.h"
+#include "editor/dialogs/dialog_support.h"
+#include "editor/document/apply_scheme.h"
 #include "editor/document/document.h"
+#include "editor/document/file_writes.h"
 #include "editor/document/menu_tree.h"
+#include "editor/document/output_place.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"
 #include "editor/frame/command_states.h"
@@ -22,6 +26,7 @@
 #include "editor/panes/strip_pick.h"
 #include "editor/panes/text_panes.h"
 #include "rcscript/script_load.h"
+#include "scheme/file_messages.h"
 
 namespace {
 
@@ -65,6 +70,7 @@ void CloseProject() {
   d.project.projectFolder.clear();
   d.project.inputPath.clear();
   d.project.outputPath.clear();
+  ForgetToldSchemeFaults();
 }
 
 void LoadMenuScript() {
@@ -84,9 +90,21 @@ void LoadMenuScript() {
       d.nodes.clear();
       return;
     }
-    default:  // missing or unreadable: the tree stays empty
+    default: {
+      // Missing or unreadable (the script moved, or the project came from
+      // elsewhere): say which file, and let the user point at it.
       d.nodes.clear();
+      const std::string text = InputScriptFaultText(d.project.inputPath, status);
+      if (AskUser(f.hwndFrame, text.c_str(), kBrisvelCaption, MB_YESNO | MB_ICONWARNING) != IDYES) return;
+      char chosen[MAX_PATH] = "";
+      if (!ChooseFileToOpen(f.hwndFrame, kScriptFilter, kOpenScriptTitle, chosen)) return;
+      const std::string stored = StoredPathForProject(d.project.projectFolder, chosen);
+      if (!ReportedWrite(WriteProjectInputKey(d.project, stored))) return;
+      d.project.inputPath = chosen;
+      d.project.relocatedInput.reset();
+      LoadMenuScript();
       return;
+    }
   }
   if (d.nodes.empty()) {
     AskUser(f.hwndFrame, kNoMenusInInputText, kBrisvelCaption, MB_OK | MB_ICONWARNING);
@@ -108,6 +126,12 @@ void OpenProject(const std::string& path) {
   std::string error;
   if (!ReadProjectFile(FullPathOf(path), incoming, &error)) {
     AskUser(f.hwndFrame, error.c_str(), kProgramErrorCaption, MB_OK | MB_ICONERROR);
+    return;
+  }
+  // Nor is one whose output script is a file it reads: the first save would overwrite it.
+  if (const std::optional<ProjectReadFile> clash = OutputScriptClash(incoming, nullptr)) {
+    AskUser(f.hwndFrame, OutputOverReadFileOpenText(*clash, incoming.projectPath).c_str(), kProgramErrorCaption,
+            MB_OK | MB_ICONERROR);
     return;
   }
   // A file name without a folder in the project or its scheme files (the

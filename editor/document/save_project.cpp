@@ -11,6 +11,7 @@
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/document.h"
 #include "editor/document/file_writes.h"
+#include "editor/document/output_place.h"
 #include "editor/frame/frame_state.h"
 #include "editor/panes/text_panes.h"
 #include "scheme/output_script.h"
@@ -24,13 +25,15 @@ bool SaveProject() {
     return false;
   }
   if (!CurrentSchemeFileWritable()) return false;
+  // Nothing is written when the output script would replace a file the project reads.
+  if (!ReportedWrite(CheckOutputPlace(d.project, &scheme))) return false;
   const FileWriteResult schemeWritten = WriteSchemeFile(d.project, d.scheme, d.outputText);
   ShowOutputText();
   if (!schemeWritten.ok) {
     ReportedWrite(schemeWritten);
     return false;
   }
-  const FileWriteResult outputWritten = WriteOutputScript(d.project.outputPath, d.outputText);
+  const FileWriteResult outputWritten = WriteOutputScript(d.project.outputPath, d.outputText);  // its place was checked
   if (!outputWritten.ok) {
     ReportedWrite(outputWritten);
     return false;

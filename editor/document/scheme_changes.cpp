@@ -9,6 +9,7 @@
 #include "editor/core/scheme_list.h"
 #include "editor/document/document.h"
 #include "editor/document/file_writes.h"
+#include "editor/document/output_place.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"
 #include "editor/frame/command_states.h"
@@ -22,7 +23,9 @@ bool StoreCurrentSchemeBitmap(const std::string& bitmap) {
   const std::optional<std::string> stored = SchemePathOfNumber(d.project.schemes, d.project.currentNumber);
   if (!stored) return false;
   const std::string file = ResolveSchemePath(d.project.projectFolder, *stored);
-  if (!ReportedWrite(WriteSchemeBitmapKey(file, bitmap))) return false;
+  // A strip in the project folder is stored relative to it, so that the
+  // folder can be moved as a whole.
+  if (!ReportedWrite(WriteSchemeBitmapKey(file, StoredPathForProject(d.project.projectFolder, bitmap)))) return false;
   d.scheme.current.bitmapPath = bitmap;
   return true;
 }
@@ -42,8 +45,8 @@ std::string DarkPartnerPath(const std::string& schemePath) {
 
 namespace {
 
-// Writes the dark partner's file and puts it in the list after the scheme
-// numbered `number`; false, with the failure told, when its file cannot be
+// Writes the dark partner's file, with the strip as the scheme stores it, and
+// puts it in the list after the scheme numbered `number`; false, with the failure told, when its file cannot be
 // written (the scheme itself stays added).
 bool AddDarkPartner(const std::string& schemePath, const std::string& bitmap, std::uint32_t number) {
   DocumentState& d = Document();
@@ -66,6 +69,14 @@ bool AddDarkPartner(const std::string& schemePath, const std::string& bitmap, st
 bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, std::string bitmap, const Look* look,
                         bool darkPartner) {
   DocumentState& d = Document();
+  // A scheme whose file or strip is the output script would have the next
+  // save overwrite it: refused before anything changes.
+  Project added = d.project;
+  added.schemes.push_back(SchemeListEntry{0, schemePath});
+  added.currentSchemePath = schemePath;
+  Scheme incoming;
+  if (mode == SchemeDialogMode::kNew) incoming.bitmapPath = bitmap;
+  if (!ReportedWrite(CheckOutputPlace(added, &incoming))) return false;
   if (!GoesOn(AskToSaveProject())) return false;
   if (mode == SchemeDialogMode::kNew && !ReportedWrite(CreateEmptySchemeFile(schemePath))) return false;
 
@@ -77,12 +88,15 @@ bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, st
   d.scheme.current.items.clear();
   SetDefaultScheme(d.scheme.current);
   if (mode == SchemeDialogMode::kAddExisting) bitmap = ini::ReadString(schemePath, "Data", "Bitmaps", "");
-  d.scheme.current.bitmapPath = bitmap;
+  // A new scheme's strip in the project folder is written relative to it;
+  // the current folder is the project folder, so the path stays usable.
+  d.scheme.current.bitmapPath =
+      mode == SchemeDialogMode::kNew ? StoredPathForProject(d.project.projectFolder, bitmap) : bitmap;
 
   if (mode == SchemeDialogMode::kNew) {
     if (look) ApplyLook(d.scheme.current, *look);
     // The partner first, so that the output script written with the scheme holds both.
-    if (darkPartner) AddDarkPartner(schemePath, bitmap, number + 1);
+    if (darkPartner) AddDarkPartner(schemePath, d.scheme.current.bitmapPath, number + 1);
     ReportedWrite(WriteSchemeFile(d.project, d.scheme, d.outputText));
   } else {
     ReportedWrite(WriteProjectSchemeKey(d.project, number, stored));
@@ -100,6 +114,6 @@ void ShowAddedScheme() {
   // The added scheme, which a dark partner added with it follows in the list.
   const HTREEITEM added = FindSchemeNode(tree, d.project.currentNumber);
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added ? added : last));
-  ReportedWrite(WriteOutputScript(d.project.outputPath, d.outputText));
+  ReportedWrite(WriteDocumentOutput());
   UpdateRemoveSchemeState();
 }

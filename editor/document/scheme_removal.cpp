@@ -9,6 +9,7 @@
 #include "editor/core/scheme_list.h"
 #include "editor/document/document.h"
 #include "editor/document/file_writes.h"
+#include "editor/document/output_place.h"
 #include "editor/document/save_project.h"
 #include "editor/document/scheme_tree.h"
 #include "editor/frame/command_states.h"
@@ -42,5 +43,5 @@ void RemoveCurrentScheme() {
   ReportedWrite(DeleteProjectSchemeKey(d.project, removed));
   if (CurrentSchemeFileWritable()) ReportedWrite(WriteSchemeFile(d.project, d.scheme, d.outputText));
   ShowOutputText();
-  ReportedWrite(WriteOutputScript(d.project.outputPath, d.outputText));
+  ReportedWrite(WriteDocumentOutput());
 }

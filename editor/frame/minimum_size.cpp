@@ -79,6 +79,15 @@ void SetMinimumTrackSize(MINMAXINFO* info) {
   RECT window{0, 0, std::max<LONG>(client.cx, MenuBarWidth(f.hwndFrame, f.hMenu)), client.cy};
   AdjustWindowRectEx(&window, static_cast<DWORD>(GetWindowLongA(f.hwndFrame, GWL_STYLE)), TRUE,
                      static_cast<DWORD>(GetWindowLongA(f.hwndFrame, GWL_EXSTYLE)));
-  info->ptMinTrackSize.x = std::max<LONG>(info->ptMinTrackSize.x, window.right - window.left);
-  info->ptMinTrackSize.y = std::max<LONG>(info->ptMinTrackSize.y, window.bottom - window.top);
+  // Never more than the monitor's work area: panes stored wider than the
+  // screen must not push the frame off it; Panelry shares what there is.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  LONG maxWidth = window.right - window.left, maxHeight = window.bottom - window.top;
+  if (GetMonitorInfoA(MonitorFromWindow(f.hwndFrame, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    maxWidth = monitor.rcWork.right - monitor.rcWork.left;
+    maxHeight = monitor.rcWork.bottom - monitor.rcWork.top;
+  }
+  info->ptMinTrackSize.x = std::max<LONG>(info->ptMinTrackSize.x, std::min<LONG>(window.right - window.left, maxWidth));
+  info->ptMinTrackSize.y = std::max<LONG>(info->ptMinTrackSize.y, std::min<LONG>(window.bottom - window.top, maxHeight));
 }

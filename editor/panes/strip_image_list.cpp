@@ -48,6 +48,8 @@ LoadedStrip LoadStripImageList(const std::string& path, COLORREF mask) {
     strip.error = StripError::kLoad;
     return strip;
   }
+  strip.width = info.bmWidth;
+  strip.height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
   strip.stripImages = StripImageCount(info.bmWidth);
   const int kept = StripButtonCount(strip.stripImages);
 
@@ -115,12 +117,18 @@ LoadedStrip LoadStripImageList(const std::string& path, COLORREF mask) {
   return strip;
 }
 
-std::optional<int> StripFileHeight(const std::string& path) {
+std::optional<SIZE> StripFileSize(const std::string& path) {
   const gdi::Bitmap file(LoadBitmapFile(path));
   BITMAP info{};
   if (!file || !GetObjectA(file.get(), sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight == 0)
     return std::nullopt;
-  return info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+  return SIZE{info.bmWidth, info.bmHeight < 0 ? -info.bmHeight : info.bmHeight};
+}
+
+std::optional<int> StripFileHeight(const std::string& path) {
+  const std::optional<SIZE> size = StripFileSize(path);
+  if (!size) return std::nullopt;
+  return static_cast<int>(size->cy);
 }
 
 std::vector<TBBUTTON> MakeStripButtons(int imageCount) {

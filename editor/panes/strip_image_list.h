@@ -27,6 +27,7 @@ struct LoadedStrip {
   int imageCount = 0;    // images in the list: at most kMaxStripButtons
   int stripImages = 0;   // images the file holds, counting those left out
   StripError error = StripError::kNone;
+  int width = 0, height = 0;  // of the file's bitmap, once it loaded
   StripBlend blend = StripBlend::kMask;  // kAlpha: a 32-bit list that blends by alpha, no mask colour
 };
 
@@ -38,6 +39,8 @@ LoadedStrip LoadStripImageList(const std::string& path, COLORREF mask);
 // The height of the bitmap the strip file holds; nothing when the file is no
 // bitmap that loads (LoadStripImageList would fail with kLoad).
 std::optional<int> StripFileHeight(const std::string& path);
+// Its width and height the same way.
+std::optional<SIZE> StripFileSize(const std::string& path);
 
 // One check-group button per image: image (list 1, index i), command 3001 + i.
 std::vector<TBBUTTON> MakeStripButtons(int imageCount);

@@ -175,6 +175,24 @@ void PumpWithAccelerators() {
   }
 }
 
+void PressCtrlAnd(HWND frame, char key) {
+  SetForegroundWindow(frame);
+  SetFocus(frame);
+  INPUT in[4] = {};
+  for (INPUT& i : in) i.type = INPUT_KEYBOARD;
+  in[0].ki.wVk = VK_CONTROL;
+  in[1].ki.wVk = static_cast<WORD>(key);
+  in[2].ki.wVk = static_cast<WORD>(key);
+  in[2].ki.dwFlags = KEYEVENTF_KEYUP;
+  in[3].ki.wVk = VK_CONTROL;
+  in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, in, sizeof(INPUT));
+  for (int i = 0; i < 20; ++i) {
+    PumpWithAccelerators();
+    Sleep(10);
+  }
+}
+
 HWND StartEditor(const std::string& settingsFolder, const char* commandLine) {
   RunStartup(GetModuleHandleA(nullptr), commandLine);
   // The settings live in the test's folder, not beside the test program.

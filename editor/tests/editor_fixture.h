@@ -120,6 +120,9 @@ class TempDir {
 void Pump();
 // Dispatches waiting messages as the editor's loop does, accelerators first.
 void PumpWithAccelerators();
+// Ctrl and the key as real key strokes to the frame (so that the accelerator
+// sees Ctrl held down), then the editor's loop for a moment.
+void PressCtrlAnd(HWND frame, char key);
 
 // Runs the editor's start-up and creates its frame in this process, as
 // Brisvel.exe does, with the settings file in settingsFolder. The file

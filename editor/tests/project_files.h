@@ -74,7 +74,7 @@ inline std::string AlphaTestStrip(int images) {
   return std::string(bmp.begin(), bmp.end());
 }
 
-// A scheme file with the default scheme, this strip and these items
+// A scheme file with the default scheme, this strip and these items.
 
 inline void WriteSchemeFileText(const std::string& path, const std::string& strip,
                                 const std::vector<SchemeItem>& items = {}) {
@@ -82,6 +82,11 @@ inline void WriteSchemeFileText(const std::string& path, const std::string& stri
   unsigned char header[12] = {0, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
   for (int k = 0; k < 4; ++k) header[k] = static_cast<unsigned char>(items.size() >> (8 * k));
   doc.WriteStruct("Data", "Headers", header, sizeof header);
+  // The default colours, as the editor writes them into every scheme.
+  Scheme defaults;
+  SetDefaultScheme(defaults);
+  const std::vector<std::uint8_t> bytes = SerializeScheme(defaults.header, defaults.colors, {});
+  doc.WriteStruct("Data", "Brushes", bytes.data() + 12, 52);
   if (!items.empty()) doc.WriteStruct("Data", "Items", items.data(), 8 * items.size());
   doc.WriteString("Data", "Bitmaps", strip);
   WriteText(path, doc.Text());
@@ -104,6 +109,19 @@ inline ProjectFolder MakeProjectFolder(const std::string& folder, const std::str
                                schemesSection);
   return p;
 }
+
+// The current folder as it was, given back when this goes (declare it after
+// the TempDirs it may leave, so that they can be removed).
+class CurrentFolderKept {
+ public:
+  CurrentFolderKept() { GetCurrentDirectoryA(MAX_PATH, folder_); }
+  ~CurrentFolderKept() { SetCurrentDirectoryA(folder_); }
+  CurrentFolderKept(const CurrentFolderKept&) = delete;
+  CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+ private:
+  char folder_[MAX_PATH] = "";
+};
 
 // The text of each node of a tree view, depth by indentation.
 inline void DumpTree(HWND tree, HTREEITEM item, int depth, std::string& out) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/core/new_project_rules.h"
+#include "editor/core/output_place.h"
 #include "editor/core/save_question.h"
 #include "editor/core/scheme_dialog_checks.h"
 #include "editor/core/scheme_file_names.h"
@@ -57,6 +58,7 @@ TEST(NewProject, PathsUseTheTextsAsTyped) {
   EXPECT_EQ(p.folder, "D:\\Work\\");
   EXPECT_EQ(p.projectFile, "D:\\Work\\Demo.bvp");
   EXPECT_EQ(p.schemeFile, "D:\\Work\\Demo.bvs");
+  EXPECT_EQ(p.outputFile, "D:\\Work\\DemoBV.rc");
   const NewProjectPaths t = MakeNewProjectPaths({"Demo", "D:\\Work\\", "a.rc", "s.bmp"});
   EXPECT_EQ(t.folder, "D:\\Work\\\\");
   EXPECT_EQ(t.projectFile, "D:\\Work\\\\Demo.bvp");
@@ -67,6 +69,40 @@ TEST(NewProject, ReplaceQuestionNamesTheExistingFiles) {
   EXPECT_EQ(ReplaceProjectQuestion({"D:\\W\\Demo.bvs"}), "D:\\W\\Demo.bvs already exists and will be replaced. Continue?");
   EXPECT_EQ(ReplaceProjectQuestion({"D:\\W\\Demo.bvp", "D:\\W\\Demo.bvs"}),
             "D:\\W\\Demo.bvp and D:\\W\\Demo.bvs already exist and will be replaced. Continue?");
+}
+
+TEST(OutputPlace, TheOutputScriptIsNoFileTheProjectReads) {
+  const std::vector<ProjectReadFile> reads = {{"D:\\W\\P.bvp", "the project file"},
+                                              {"D:\\Src\\app.rc", "the input script"},
+                                              {"D:\\W\\strip.bmp", "the bitmap strip of A.bvs"},
+                                              {"D:\\W\\strip.bmp", "the bitmap strip of B.bvs"}};
+  struct Case {
+    const char* output;
+    const char* role;  // nullptr: no clash
+  } cases[] = {
+      {"D:\\W\\PBV.rc", nullptr},
+      {"d:\\src\\APP.RC", "the input script"},
+      {"D:\\W\\Strip.bmp", "the bitmap strip of A.bvs"},  // the first one that reads it
+      {"D:\\W\\P.bvp", "the project file"},
+      {"D:\\W\\strip.bmp.rc", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ProjectReadFile> clash = FileTheOutputWouldReplace(c.output, reads);
+    EXPECT_EQ(clash.has_value(), c.role != nullptr) << c.output;
+    if (clash && c.role) EXPECT_EQ(clash->role, c.role) << c.output;
+  }
+}
+
+TEST(NewProject, OutputScriptIsNeverTheChosenScriptOrStrip) {
+  const NewProjectPaths paths = MakeNewProjectPaths({"Demo", "D:\\Work", "", ""});
+  EXPECT_EQ(NewProjectOutputRefusal(paths, {"Demo", "D:\\Work", "D:\\Work\\app.rc", "D:\\Work\\s.bmp"}), "");
+  EXPECT_EQ(NewProjectOutputRefusal(paths, {"Demo", "D:\\Work", "d:\\work\\DEMObv.rc", "D:\\Work\\s.bmp"}),
+            "d:\\work\\DEMObv.rc\nis the input script you chose: the project's output script DemoBV.rc would "
+            "replace it. Choose another project name or folder.");
+  EXPECT_NE(NewProjectOutputRefusal(paths, {"Demo", "D:\\Work", "D:\\Work\\app.rc", "D:\\Work\\DemoBV.rc"}).find(
+                "is the bitmap strip you chose"),
+            std::string::npos);
 }
 
 TEST(SchemeList, NumbersLookupsAndNames) {

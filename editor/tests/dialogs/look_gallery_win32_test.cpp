@@ -156,7 +156,8 @@ TEST_F(LookGallery, ChosenLookGoesIntoTheNewSchemeAndTheDarkPartnerBesideIt) {
   ASSERT_TRUE(ReadSchemeFile(Document().project, read, SchemeTarget::kCurrent, "BlueDark.bvs", nullptr).ok());
   for (int i = 0; i < kColorCount; ++i) EXPECT_EQ(ColorAt(read.current.colors, i), ColorAt(dark->colors, i)) << i;
   EXPECT_EQ(read.current.extras, dark->extras);
-  EXPECT_EQ(ini::ReadString(dir.File("BlueDark.bvs"), "Data", "Bitmaps", ""), p.strip);
+  EXPECT_EQ(ini::ReadString(dir.File("BlueDark.bvs"), "Data", "Bitmaps", ""),
+            ini::ReadString(dir.File("Blue.bvs"), "Data", "Bitmaps", "?"));
   // And the light one read back from its file.
   ASSERT_TRUE(ReadSchemeFile(Document().project, read, SchemeTarget::kCurrent, "Blue.bvs", nullptr).ok());
   EXPECT_EQ(read.current.extras, chosen.extras);

@@ -167,11 +167,24 @@ TEST_F(NewProject, ChecksOnOkKeepTheDialogOpen) {
     EXPECT_TRUE(IsWindowVisible(dialog));
     EXPECT_TRUE(OkEnabled(dialog));
 
-    // A folder that does not exist: the project cannot be made, nothing opens.
+    // A script that is not there is told as missing, not as one without menus.
+    Fill(dialog, "Demo", folder, work.File("missing.rc"), work.File("strip.bmp"));
+    ui.AnswerMessage(IDOK);
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_EQ(ui.messages.back().text,
+              "The resource script\n" + work.File("missing.rc") + "\ncannot be found. Please, choose another file.");
+    EXPECT_EQ(ui.messages.back().type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(ui.messages.back().owner, dialog);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+
+    // A folder that does not exist: the project cannot be made, nothing opens;
+    // the message names the file and says the folder is not there.
     Fill(dialog, "Demo", work.Dir() + "missing", work.File("app.rc"), work.File("strip.bmp"));
     ui.AnswerMessage(IDOK);
     Press(dialog, IDC_NEWPROJ_OK);
     EXPECT_EQ(ui.messages.back().caption, "Program Error");
+    EXPECT_EQ(ui.messages.back().text, "Error updating project file!\n" + work.Dir() + "missing\\Demo.bvp\nThe folder " +
+                                           work.Dir() + "missing\\ does not exist.");
     EXPECT_TRUE(IsWindowVisible(dialog));
 
     // An existing project: asked first, No the default; No keeps everything.
@@ -224,6 +237,85 @@ TEST_F(NewProject, CancelMakesNothing) {
   }
   EXPECT_FALSE(IsFile(work.File("\\Demo.bvp")));
   EXPECT_FALSE(IsFile(work.File("Demo.bvp")));
+}
+
+// The output script NameBV.rc: asked about before it is replaced, and never
+// made over the input script or the strip the user chose.
+TEST_F(NewProject, OutputScriptIsAskedAboutAndNeverTheChosenScript) {
+  TempDir work;
+  std::string folder = work.Dir();
+  folder.pop_back();
+  WriteText(work.File("app.rc"), kTestScript);
+  WriteText(work.File("strip.bmp"), TestStrip(7));
+  WriteText(work.File("DemoBV.rc"), "// the user's own notes\r\n");
+  WriteText(work.File("MineBV.rc"), kTestScript);
+  DriveDialogModeless(ui, [&](HWND dialog) {
+    // DemoBV.rc is there: asked, No keeps it.
+    Fill(dialog, "Demo", folder, work.File("app.rc"), work.File("strip.bmp"));
+    ui.AnswerMessage(IDNO);
+    Press(dialog, IDC_NEWPROJ_OK);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, work.File("DemoBV.rc") + " already exists and will be replaced. Continue?");
+    EXPECT_EQ(ui.messages.back().owner, dialog);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(ReadText(work.File("DemoBV.rc")), "// the user's own notes\r\n");
+    EXPECT_FALSE(IsFile(work.File("Demo.bvp")));
+
+    // The chosen script is the output script of a project named Mine (in
+    // another case of letters): refused, naming it; nothing is made.
+    for (const std::string& script : {work.File("MineBV.rc"), work.File("MINEbv.RC")}) {
+      Fill(dialog, "Mine", folder, script, work.File("strip.bmp"));
+      ui.AnswerMessage(IDOK);
+      ui.messages.clear();
+      Press(dialog, IDC_NEWPROJ_OK);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages.back().caption, "Program Error");
+      EXPECT_EQ(ui.messages.back().type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+      EXPECT_EQ(ui.messages.back().owner, dialog);
+      EXPECT_EQ(ui.messages.back().text.find(script + "\nis the input script"), 0u) << ui.messages.back().text;
+      EXPECT_TRUE(IsWindowVisible(dialog));
+    }
+    EXPECT_EQ(ReadText(work.File("MineBV.rc")), kTestScript);
+    EXPECT_FALSE(IsFile(work.File("Mine.bvp")));
+
+    // Yes replaces DemoBV.rc with the new project's output.
+    Fill(dialog, "Demo", folder, work.File("app.rc"), work.File("strip.bmp"));
+    ui.AnswerMessage(IDYES);
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+  });
+  SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  EXPECT_EQ(ReadText(work.File("DemoBV.rc")).find("Demo BVSCHEME"), 0u);
+  EXPECT_EQ(ReadText(work.File("MineBV.rc")), kTestScript);
+}
+
+// A folder, script and strip typed relative to the current folder: the
+// project is made there, opened with its menus and strip, and its output
+// script written.
+TEST_F(NewProject, RelativeFolderScriptAndStrip) {
+  TempDir base;
+  const CurrentFolderKept kept;
+  ASSERT_TRUE(CreateDirectoryA(base.File("Projects").c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(base.File("Projects\\Demo").c_str(), nullptr));
+  WriteText(base.File("app.rc"), kTestScript);
+  WriteText(base.File("strip.bmp"), TestStrip(7));
+  ASSERT_TRUE(SetCurrentDirectoryA(base.Dir().c_str()));
+  DriveDialogModeless(ui, [&](HWND dialog) {
+    Fill(dialog, "Demo", "Projects\\Demo", "app.rc", "strip.bmp");
+    Press(dialog, IDC_NEWPROJ_OK);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+  });
+  SendMessageA(frame(), WM_COMMAND, IDM_NEW_PROJECT, 0);
+  const std::string folder = base.File("Projects\\Demo\\");
+  EXPECT_EQ(Document().project.projectPath, folder + "Demo.bvp");
+  const std::string output = ReadText(folder + "DemoBV.rc");
+  EXPECT_EQ(output.find("Demo BVSCHEME"), 0u) << output;
+  EXPECT_EQ(output, Document().outputText);
+  EXPECT_FALSE(Document().project.modified);
+  EXPECT_EQ(ini::ReadString(folder + "Demo.bvp", "Input", "Resource", ""), base.File("app.rc"));
+  EXPECT_EQ(ini::ReadString(folder + "Demo.bvs", "Data", "Bitmaps", ""), base.File("strip.bmp"));
+  EXPECT_EQ(Document().currentItem.commandId, 101u);
+  EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 8);
 }
 
 }  // namespace

@@ -100,6 +100,37 @@ TEST_F(StripCheck, ChangeSchemeBitmapKeepsTheWorkingStripWhenTheNewOneIsNoBitmap
   }
 }
 
+// A strip too narrow for one whole image is warned about: Cancel keeps the
+// dialog and writes nothing, OK takes it (with no images to pick).
+TEST_F(StripCheck, StripWithoutAWholeImageIsWarnedAbout) {
+  TempDir dir;
+  WriteSchemeFileText(dir.File("A.bvs"), dir.File("strip.bmp"));
+  const ProjectFolder p = MakeProjectFolder(dir.Dir(), "1=A.bvs\r\n");
+  OpenProject(p.projectFile);
+  WriteText(dir.File("narrow.bmp"), testing_files::StripBmp(10, 16, [](int, int) { return 0x3080C0u; }));
+  const std::string schemeBefore = ReadText(dir.File("A.bvs"));
+  DriveDialogModeless(ui, [&](HWND dialog) {
+    SetDlgItemTextA(dialog, IDC_SCHEME_BITMAP, dir.File("narrow.bmp").c_str());
+    ui.AnswerMessage(IDCANCEL);
+    Press(dialog, IDC_SCHEME_OK);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The bitmap strip " + dir.File("narrow.bmp") +
+                                       " is 10 pixels wide and holds no whole 16 x 16 image: no menu item can be "
+                                       "given an image from it.");
+    EXPECT_EQ(ui.messages[0].type, static_cast<UINT>(MB_OKCANCEL | MB_ICONWARNING));
+    EXPECT_EQ(ui.messages[0].owner, dialog);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(ReadText(dir.File("A.bvs")), schemeBefore);
+    ui.AnswerMessage(IDOK);
+    Press(dialog, IDC_SCHEME_OK);
+    EXPECT_FALSE(IsWindowVisible(dialog));
+  });
+  SendMessageA(frame(), WM_COMMAND, IDM_CHANGE_SCHEME_BITMAP, 0);
+  EXPECT_EQ(ui.messages.size(), 2u) << "told once, not again when the strip is applied";
+  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), "narrow.bmp");
+  EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 1);
+}
+
 TEST_F(StripCheck, StripOfAnotherHeightIsAskedAboutFirst) {
   TempDir dir;
   WriteSchemeFileText(dir.File("A.bvs"), dir.File("strip.bmp"));
@@ -127,7 +158,7 @@ TEST_F(StripCheck, StripOfAnotherHeightIsAskedAboutFirst) {
     EXPECT_FALSE(IsWindowVisible(dialog));
   });
   SendMessageA(frame(), WM_COMMAND, IDM_CHANGE_SCHEME_BITMAP, 0);
-  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), dir.File("tall.bmp"));
+  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), "tall.bmp");
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 4);
 
   // A lower strip in New Project, answered No: no project is made.

@@ -79,12 +79,7 @@ TEST_F(Open, NamesWithoutAFolderMeanFilesInTheProjectFolder) {
   WriteText(dir.File("strip.bmp"), TestStrip(5));
   WriteSchemeFileText(dir.File("A.bvs"), "strip.bmp");
   WriteText(dir.File("P.bvp"), "[Input]\r\nResource=app.rc\r\n[Output]\r\nResource=PBV.rc\r\n[Schemes]\r\n1=A.bvs\r\n");
-  char before[MAX_PATH] = "";
-  GetCurrentDirectoryA(MAX_PATH, before);
-  struct Restore {
-    const char* folder;
-    ~Restore() { SetCurrentDirectoryA(folder); }  // before the folders go
-  } restore{before};
+  const CurrentFolderKept kept;
   ASSERT_TRUE(SetCurrentDirectoryA(elsewhere.Dir().c_str()));
   OpenProject(dir.File("P.bvp"));
   const FrameState& f = Frame();
@@ -181,12 +176,15 @@ TEST_F(Open, DamagedInputGivesItsMessage) {
   OpenProject(p.projectFile);
   EXPECT_EQ(ui.messages.back().text, "There are no menu definitions in input resource file!");
 
-  // A missing script: an empty tree, nothing said.
+  // A missing script: named and offered to be located; No leaves an empty tree.
   p = MakeProjectFolder(dir.Dir(), "1=A.bvs\r\n");
   DeleteFileA(dir.File("app.rc").c_str());
   const std::size_t asked = ui.messages.size();
+  ui.AnswerMessage(IDNO);
   OpenProject(p.projectFile);
-  EXPECT_EQ(ui.messages.size(), asked);
+  ASSERT_EQ(ui.messages.size(), asked + 1);
+  EXPECT_EQ(ui.messages.back().text, "The input resource script\n" + dir.File("app.rc") +
+                                         "\ncannot be found: the Menu Items tree stays empty.\nDo you want to locate it?");
   EXPECT_EQ(TreeView_GetCount(Frame().itemsTree.hwnd), 0u);
   EXPECT_EQ(d.project.projectPath, p.projectFile);
 
@@ -219,12 +217,13 @@ TEST_F(Open, ManySchemesAndOddSchemeLines) {
   EXPECT_GT(Document().outputText.size(), 65536u);
   EXPECT_EQ(WindowText(Frame().hwndOutput), Document().outputText);
   // Selecting the folder line applies it without harm; saving into it is refused.
-  ui.AnswerMessage(IDOK);  // its strip: "Error loading bitmap!"
+  ui.AnswerMessage(IDOK);  // the scheme "file" cannot be read, and gives no strip
   HTREEITEM last = TreeView_GetChild(tree, TreeView_GetRoot(tree));
   while (TreeView_GetNextSibling(tree, last)) last = TreeView_GetNextSibling(tree, last);
   TreeView_SelectItem(tree, last);
   EXPECT_EQ(Document().project.currentNumber, 301u);
-  EXPECT_EQ(ui.messages.back().text, "Error loading bitmap!");
+  EXPECT_EQ(ui.messages.back().text.find("The scheme file\n" + dir.Dir() + "\ncannot be read"), 0u)
+      << ui.messages.back().text;
   ui.AnswerMessage(IDOK);
   Document().project.modified = true;
   UpdateCommandStates();
@@ -247,7 +246,13 @@ TEST_F(Open, SchemeFileWithAbsurdValues) {
   doc.WriteString("Data", "Brushes", "not a struct");
   WriteText(dir.File("A.bvs"), doc.Text());
   const ProjectFolder p = MakeProjectFolder(dir.Dir(), "1=A.bvs\r\n");
+  ui.AnswerMessage(IDOK);
   OpenProject(p.projectFile);
+  // What was replaced is told, value by value.
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.find("The scheme file\n" + dir.File("A.bvs") + "\nholds damaged values:\n"), 0u);
+  EXPECT_NE(ui.messages[0].text.find("\"Brushes\" (colours): character 1 is no hexadecimal digit"), std::string::npos);
+  EXPECT_NE(ui.messages[0].text.find("it counts 4294967295 items"), std::string::npos);
   const Scheme& scheme = Document().scheme.current;
   EXPECT_EQ(scheme.items.size(), 2u);
   EXPECT_EQ(scheme.header.itemCount, 2u);

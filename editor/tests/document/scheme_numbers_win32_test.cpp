@@ -16,6 +16,7 @@
 #include "editor/res/resource_ids.h"
 #include "editor/tests/editor_fixture.h"
 #include "editor/tests/project_files.h"
+#include "scheme/scheme_file.h"
 
 namespace editor_test {
 namespace {
@@ -61,6 +62,21 @@ TEST_F(SchemeNumbers, AddSchemeAfterSchemesListedOutOfOrder) {
   EXPECT_EQ(Document().project.currentSchemePath, "C.bvs");
   EXPECT_EQ(ini::ReadString(p.projectFile, "Schemes", "2", ""), "B.bvs");
   EXPECT_EQ(ini::ReadString(p.projectFile, "Schemes", "3", ""), "C.bvs");
+
+  // An image for the current command, then Save: the edit is C's, B is as it was.
+  const std::string bBefore = ReadText(dir.File("B.bvs"));
+  ASSERT_EQ(Document().currentItem.commandId, 101u);
+  SendMessageA(Frame().hwndBitmaps, TB_CHECKBUTTON, 3002, TRUE);
+  SendMessageA(frame(), WM_COMMAND, 3002, reinterpret_cast<LPARAM>(Frame().hwndBitmaps));
+  SendMessageA(frame(), WM_COMMAND, IDM_SET_ALL_STATES, 0);
+  SendMessageA(frame(), WM_COMMAND, IDM_SAVE_PROJECT, 0);
+  EXPECT_FALSE(Document().project.modified);
+  Project project;
+  SchemeState read;
+  ASSERT_TRUE(ReadProjectFile(p.projectFile, project, nullptr));
+  ReadSchemeFile(project, read, SchemeTarget::kCurrent, "C.bvs", nullptr);
+  EXPECT_EQ(FindItemImages(read.current, 101), 0x02020202u);
+  EXPECT_EQ(ReadText(dir.File("B.bvs")), bBefore);
 }
 
 // Two schemes with one number, one with 0 and one with no number: each is

@@ -69,7 +69,8 @@ TEST_F(Schemes, NewSchemeInTheProjectFolder) {
   SendMessageA(frame(), WM_COMMAND, IDM_ADD_SCHEME_NEW, 0);
   EXPECT_EQ(ui.openFileTitles.back(), "Open Bitmap File");
   EXPECT_EQ(ini::ReadString(p.projectFile, "Schemes", "4", ""), "Blue.bvs");
-  EXPECT_EQ(ini::ReadString(dir.File("Blue.bvs"), "Data", "Bitmaps", ""), dir.File("blue.bmp"));
+  // A strip in the project folder is stored relative to it.
+  EXPECT_EQ(ini::ReadString(dir.File("Blue.bvs"), "Data", "Bitmaps", ""), "blue.bmp");
   EXPECT_EQ(ini::ReadString(dir.File("Blue.bvs"), "Data", "Headers", ""), "0000000001000000FFFFFF00FE");
   const HWND tree = Frame().schemesTree.hwnd;
   EXPECT_EQ(DumpTree(tree), "Schemes 0\n  A.bvs 1\n  B.bvs 2\n  C.bvs 3\n  Blue.bvs 4\n");
@@ -171,6 +172,34 @@ TEST_F(Schemes, AddExistingSchemeFromAnotherFolder) {
   EXPECT_EQ(Blocks(ReadText(dir.File("PBV.rc"))), 4u);
 }
 
+// A scheme added whose file or strip is the project's output script: refused,
+// naming the file, before anything changes; the dialog stays open.
+TEST_F(Schemes, SchemeThatIsTheOutputScriptIsNotAdded) {
+  TempDir dir;
+  const ProjectFolder p = OpenThreeSchemes(dir);
+  WriteSchemeFileText(dir.File("PBV.rc"), p.strip);  // an existing "scheme" by the output's name
+  WriteSchemeFileText(dir.File("Red.bvs"), "pbv.RC");
+  const std::string projectBefore = ReadText(p.projectFile);
+  const std::string outputBefore = ReadText(dir.File("PBV.rc"));
+  for (const char* scheme : {"PBV.rc", "Red.bvs"}) {
+    SCOPED_TRACE(scheme);
+    DriveDialog(ui, [&](HWND dialog) {
+      SetDlgItemTextA(dialog, IDC_SCHEME_FILE, dir.File(scheme).c_str());
+      ui.AnswerMessage(IDOK);
+      Press(dialog, IDC_SCHEME_OK);
+      ASSERT_FALSE(ui.messages.empty());
+      EXPECT_EQ(ui.messages.back().caption, "Program Error");
+      EXPECT_NE(ui.messages.back().text.find("\n" + dir.File("PBV.rc") + "\n"), std::string::npos)
+          << ui.messages.back().text;
+      EXPECT_TRUE(IsWindowVisible(dialog));
+    });
+    SendMessageA(frame(), WM_COMMAND, IDM_ADD_SCHEME_EXISTING, 0);
+    EXPECT_EQ(Document().project.schemes.size(), 3u);
+    EXPECT_EQ(ReadText(p.projectFile), projectBefore);
+    EXPECT_EQ(ReadText(dir.File("PBV.rc")), outputBefore);
+  }
+}
+
 TEST_F(Schemes, ChangeSchemeBitmapOutsideTheProjectFolder) {
   TempDir dir, shared;
   WriteSchemeFileText(dir.File("A.bvs"), dir.File("strip.bmp"));
@@ -218,7 +247,7 @@ TEST_F(Schemes, ChangeSchemeBitmapTakesAStripWithAlpha) {
   });
   SendMessageA(frame(), WM_COMMAND, IDM_CHANGE_SCHEME_BITMAP, 0);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
-  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), dir.File("icons.bmp"));
+  EXPECT_EQ(ini::ReadString(dir.File("A.bvs"), "Data", "Bitmaps", ""), "icons.bmp");
   EXPECT_EQ(SendMessageA(Frame().hwndBitmaps, TB_BUTTONCOUNT, 0, 0), 4);
   for (int i = 0; i < 3; ++i) {
     const Drawn image(Strip().stripImages.get(), i);

@@ -54,25 +54,6 @@ HDROP MakeDrop(const std::vector<std::string>& files) {
   return static_cast<HDROP>(memory);
 }
 
-// Real key strokes, so that the accelerator sees Ctrl held down.
-void PressCtrlAnd(HWND frame, char key) {
-  SetForegroundWindow(frame);
-  SetFocus(frame);
-  INPUT in[4] = {};
-  for (INPUT& i : in) i.type = INPUT_KEYBOARD;
-  in[0].ki.wVk = VK_CONTROL;
-  in[1].ki.wVk = static_cast<WORD>(key);
-  in[2].ki.wVk = static_cast<WORD>(key);
-  in[2].ki.dwFlags = KEYEVENTF_KEYUP;
-  in[3].ki.wVk = VK_CONTROL;
-  in[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(4, in, sizeof(INPUT));
-  for (int i = 0; i < 20; ++i) {
-    PumpWithAccelerators();
-    Sleep(10);
-  }
-}
-
 // A project of our own in a temporary folder, opened into the document.
 void OpenFixtureProject(const TempDir& dir) {
   DocumentState& d = Document();

@@ -238,11 +238,11 @@ TEST_F(Images, ApplyingSchemesLoadsTheirStrips) {
     EXPECT_EQ(Document().currentItem.images, static_cast<std::uint32_t>(i + 1)) << s.scheme;
     char status[512] = "";
     SendMessageA(f.hwndStatus, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(status));
-    EXPECT_EQ(std::string(status).find("left out") != std::string::npos, s.width == 4096) << status;
+    EXPECT_EQ(std::string(status).find("can be given to menu items") != std::string::npos, s.width == 4096) << status;
     if (!s.width) {
       EXPECT_EQ(ui.messages.back().text, "Error loading bitmap!");
       EXPECT_EQ(ui.messages.back().caption, "Program Error");
-      EXPECT_EQ(ui.messages.back().owner, nullptr);
+      EXPECT_EQ(ui.messages.back().owner, frame());
       EXPECT_EQ(ui.messages.back().type, static_cast<UINT>(MB_OK | MB_ICONERROR));
       EXPECT_TRUE(MenuGrayed(IDM_SET_ALL_STATES));
     }

@@ -185,10 +185,13 @@ TEST_F(Picking, CtrlKeepsThePickForEveryDropOnTheTree) {
   ctrl[0].type = INPUT_KEYBOARD;
   ctrl[0].ki.wVk = VK_CONTROL;
   SendInput(1, ctrl, sizeof(INPUT));
-  for (int i = 0; i < 10 && !(GetKeyState(VK_CONTROL) & 0x8000); ++i) {
+  // The key reaches the thread's key state through its queue; on a busy
+  // machine that can take far longer than a few milliseconds.
+  for (int i = 0; i < 300 && !(GetKeyState(VK_CONTROL) & 0x8000); ++i) {
     Pump();
     Sleep(10);
   }
+  ASSERT_TRUE(GetKeyState(VK_CONTROL) & 0x8000) << "the Ctrl key press never arrived";
   Pick(3002);
   ctrl[0].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(1, ctrl, sizeof(INPUT));
