@@ -1,5 +1,6 @@
 // The scheme dialog (template 1900) in its three modes: a new scheme file, an
 // existing one added to the project, and another strip for the current scheme.
+// A new scheme's dialog also offers the gallery of looks and a dark partner.
 #include "editor/dialogs/scheme_dialog.h"
 
 #include <windows.h>
@@ -14,6 +15,7 @@
 #include "editor/core/scheme_list.h"
 #include "editor/dialogs/dialog_support.h"
 #include "editor/dialogs/file_exists.h"
+#include "editor/dialogs/look_gallery.h"
 #include "editor/dialogs/ui_seam.h"
 #include "editor/document/document.h"
 #include "editor/document/scheme_changes.h"
@@ -53,6 +55,7 @@ void OnInitDialog(HWND dialog, LPARAM mode) {
       break;
     }
     default:
+      AddLookGallery(dialog);
       break;
   }
   UpdateOk(dialog);
@@ -70,8 +73,22 @@ void ChangeSchemeBitmap(HWND dialog, const std::string& bitmap) {
   ReapplyCurrentScheme();
 }
 
+constexpr char kDarkPartnerTakenText[] =
+    "The dark partner's scheme file exists already or is in the project.\r\n"
+    "Choose another scheme name, or add the scheme without a dark partner.";
+
 void AddScheme(HWND dialog, SchemeDialogMode mode, const std::string& schemePath, const std::string& bitmap) {
-  if (!AddSchemeToProject(mode, schemePath, bitmap)) return;
+  const bool darkPartner = mode == SchemeDialogMode::kNew && DarkPartnerChosen(dialog);
+  if (darkPartner) {
+    // Never over another file: the partner is a new scheme like the one it goes with.
+    const std::string partner = DarkPartnerPath(schemePath);
+    if (FileExists(partner) || SchemeNameTaken(Document().project.schemes, partner)) {
+      ShowError(dialog, kDarkPartnerTakenText, MB_ICONERROR);
+      return;
+    }
+  }
+  const Look* look = mode == SchemeDialogMode::kNew ? ChosenLook(dialog) : nullptr;
+  if (!AddSchemeToProject(mode, schemePath, bitmap, look, darkPartner)) return;
   EndDialog(dialog, IDOK);
   ShowAddedScheme();
 }

@@ -15,6 +15,7 @@
 #include "editor/frame/command_states.h"
 #include "editor/frame/frame_state.h"
 #include "editor/panes/text_panes.h"
+#include "scheme/looks.h"
 #include "scheme/output_script.h"
 
 bool StoreCurrentSchemeBitmap(const std::string& bitmap) {
@@ -36,7 +37,37 @@ void ReapplyCurrentScheme() {
   SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
 }
 
-bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, std::string bitmap) {
+std::string DarkPartnerPath(const std::string& schemePath) {
+  const std::size_t slash = schemePath.find_last_of("\\/");
+  const std::string folder = slash == std::string::npos ? std::string() : schemePath.substr(0, slash + 1);
+  return folder + DarkPartnerName(SchemeNameFromPath(schemePath)) + ".bvs";
+}
+
+namespace {
+
+// Writes the dark partner's file, with the strip as the scheme stores it, and
+// puts it in the list after the scheme numbered `number`; false, with the failure told, when its file cannot be
+// written (the scheme itself stays added).
+bool AddDarkPartner(const std::string& schemePath, const std::string& bitmap, std::uint32_t number) {
+  DocumentState& d = Document();
+  const Look* dark = FindLook("Dark");
+  if (!dark) return false;
+  const std::string path = DarkPartnerPath(schemePath);
+  Scheme partner;
+  SetDefaultScheme(partner);
+  partner.bitmapPath = bitmap;
+  ApplyLook(partner, *dark);
+  if (!ReportedWrite(CreateEmptySchemeFile(path))) return false;
+  if (!ReportedWrite(WriteSchemeData(path, partner, d.project.projectFolder))) return false;
+  const std::string stored = StoredSchemePath(d.project.projectFolder, path);
+  d.project.schemes.push_back(SchemeListEntry{number, stored});
+  return ReportedWrite(WriteProjectSchemeKey(d.project, number, stored));
+}
+
+}  // namespace
+
+bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, std::string bitmap, const Look* look,
+                        bool darkPartner) {
   DocumentState& d = Document();
   // A scheme whose file or strip is the output script would have the next
   // save overwrite it: refused before anything changes.
@@ -63,6 +94,9 @@ bool AddSchemeToProject(SchemeDialogMode mode, const std::string& schemePath, st
       mode == SchemeDialogMode::kNew ? StoredPathForProject(d.project.projectFolder, bitmap) : bitmap;
 
   if (mode == SchemeDialogMode::kNew) {
+    if (look) ApplyLook(d.scheme.current, *look);
+    // The partner first, so that the output script written with the scheme holds both.
+    if (darkPartner) AddDarkPartner(schemePath, d.scheme.current.bitmapPath, number + 1);
     ReportedWrite(WriteSchemeFile(d.project, d.scheme, d.outputText));
   } else {
     ReportedWrite(WriteProjectSchemeKey(d.project, number, stored));
@@ -76,8 +110,10 @@ void ShowAddedScheme() {
   const HWND tree = Frame().schemesTree.hwnd;
   DocumentState& d = Document();
   DeleteAllTreeNodesQuietly(tree);
-  const HTREEITEM added = FillSchemeTree(tree, d.project.schemes);
-  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added));
+  const HTREEITEM last = FillSchemeTree(tree, d.project.schemes);
+  // The added scheme, which a dark partner added with it follows in the list.
+  const HTREEITEM added = FindSchemeNode(tree, d.project.currentNumber);
+  SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(added ? added : last));
   ReportedWrite(WriteDocumentOutput());
   UpdateRemoveSchemeState();
 }

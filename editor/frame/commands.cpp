@@ -71,7 +71,10 @@ void OnRemoveAllBitmaps() {
 
 void OnResetColors() {
   if (!RunWarningGate(IDS_WARN_RESET_COLORS)) return;
-  SetDefaultColors(Document().scheme.current.colors);
+  Scheme& scheme = Document().scheme.current;
+  SetDefaultColors(scheme.colors);
+  // The extra colours too; the popup options are no colours and stay.
+  scheme.extras.colors = kDefaultSchemeExtras.colors;
   BuildColorSwatches();
   ReloadBitmapStrip();
   Document().project.modified = true;

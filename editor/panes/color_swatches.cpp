@@ -36,9 +36,10 @@ void FillSquare(HDC hdc, const RECT& square, COLORREF color) {
 
 }  // namespace
 
-HIMAGELIST MakeColorSwatches(const SchemeColors& colors) {
-  return MakeSwatchList(kColorCount, [&](HDC hdc, int i, const RECT& square) {
-    FillSquare(hdc, square, ResolveOnScreen(ColorAt(colors, i)));
+HIMAGELIST MakeColorSwatches(const SchemeColors& colors, const SchemeExtraColors& extra) {
+  return MakeSwatchList(kSwatchCount, [&](HDC hdc, int i, const RECT& square) {
+    const ColorValue value = i < kColorCount ? ColorAt(colors, i) : ExtraColorAt(extra, i - kColorCount);
+    FillSquare(hdc, square, ResolveOnScreen(value));
     gdi::DcBrushColor keep(hdc, kSwatchFrame);
     FrameRect(hdc, &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   });

@@ -72,6 +72,31 @@ void FrameRoundArea(HDC hdc, const preview::Rect& area, int corner, COLORREF col
   if (region && brush) FrameRgn(hdc, region.get(), brush.get(), 1, 1);
 }
 
+// The platform's check mark, which it draws black on white whatever the DC's
+// colours, used as a mask and painted in `color`: as the run-time library
+// paints it. Drawn 3 pixels to the right and read back from x = 3, so its
+// place is the library's.
+void DrawCheckMark(HDC hdc, int x, COLORREF color) {
+  const int cx = GetSystemMetrics(SM_CXMENUCHECK), cy = GetSystemMetrics(SM_CYMENUCHECK);
+  if (cx <= 0 || cy <= 0 || cx > 64 || cy > 64) return;
+  gdi::MemoryDC mask(hdc);
+  gdi::Bitmap shape(CreateBitmap(cx, cy, 1, 1, nullptr));
+  if (!mask || !shape) return;
+  gdi::SelectedObject select(mask.get(), shape.get());
+  if (!select.ok()) return;
+  RECT frame{3, 0, cx + 3, cy};
+  DrawFrameControl(mask.get(), &frame, DFC_MENU, DFCS_MENUCHECK);
+  const int at = (preview::kSampleHeight - cy) / 2;
+  const COLORREF oldText = SetTextColor(hdc, RGB(0, 0, 0));
+  const COLORREF oldBack = SetBkColor(hdc, RGB(255, 255, 255));
+  BitBlt(hdc, x, at, cx - 3, cy, mask.get(), 3, 0, SRCAND);  // the mark's pixels cleared
+  SetTextColor(hdc, color);
+  SetBkColor(hdc, RGB(0, 0, 0));
+  BitBlt(hdc, x, at, cx - 3, cy, mask.get(), 3, 0, SRCPAINT);  // and painted
+  SetTextColor(hdc, oldText);
+  SetBkColor(hdc, oldBack);
+}
+
 bool SameRect(const preview::Rect& a, const preview::Rect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -132,6 +157,11 @@ void DrawPreviewSample(HDC hdc, int x, int w, int state, const PreviewSource& so
     DrawTextA(hdc, text, length, &rc, DT_SINGLELINE | DT_VCENTER);
   }
 
+  if (plan.image == 0 && state >= 3) {
+    const SchemeExtraColors& extra = source.extra ? *source.extra : kDefaultSchemeExtras.colors;
+    DrawCheckMark(hdc, plan.imageAt.x, ResolveOnScreen(state == 4 ? extra.checkSelColor : extra.checkColor));
+    return;
+  }
   if (plan.image != 0 && source.stripPixels && source.stripPixels->Draw(hdc, plan.image, plan.imageAt.x, plan.imageAt.y))
     return;
   if (plan.image != 0 && source.strip && static_cast<int>(plan.image) <= ImageList_GetImageCount(source.strip)) {

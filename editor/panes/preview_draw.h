@@ -16,6 +16,8 @@ class StripPixels;
 struct PreviewSource {
   const SchemeHeader* header = nullptr;
   const SchemeColors* colors = nullptr;
+  // The check mark's colours; null: the platform's, as a scheme without them has.
+  const SchemeExtraColors* extra = nullptr;
   HBITMAP patternN = nullptr;  // fill type 51 only; null: the base fill shows
   HBITMAP patternS = nullptr;
   HIMAGELIST strip = nullptr;  // strip image n is list image n - 1
@@ -29,7 +31,9 @@ struct PreviewSource {
 // The pattern bitmaps of a scheme, as GDI handles (null when not loaded).
 HBITMAP PatternHandle(const LoadedBitmap& bitmap);
 
-// Paints sample `state` (1 to 4) at (x, 0, x + w, 22). The DC's text colour,
+// Paints sample `state` (1 to 4) at (x, 0, x + w, 22). A checked state
+// without an image of its own shows the check mark the menu shows there, in
+// the scheme's check mark colours. The DC's text colour,
 // background mode and brush colour are put back afterwards.
 void DrawPreviewSample(HDC hdc, int x, int w, int state, const PreviewSource& source);
 

@@ -42,6 +42,7 @@ void RebuildPreview() {
   PreviewSource source;
   source.header = &scheme.header;
   source.colors = &scheme.colors;
+  source.extra = &scheme.extras.colors;
   source.patternN = PatternHandle(scheme.patternBitmapN);
   source.patternS = PatternHandle(scheme.patternBitmapS);
   source.strip = Strip().stripImages.get();

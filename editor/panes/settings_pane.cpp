@@ -1,5 +1,6 @@
 // The Settings pane (template 1600): a tab control over three toolbars, the
-// styles, the thirteen colours and the fills of the current scheme. A button
+// styles, the colours (the thirteen and the extra ones) and the fills of the
+// current scheme. A button
 // changes the current scheme at once, marks the project modified, rebuilds the
 // preview and updates the command states; the pane itself keeps nothing but
 // its buttons' checked states and the swatch pictures.
@@ -34,6 +35,14 @@ constexpr int kShapeHeight = 59;
 const char* const kColorLabels[kColorCount] = {"Mask",      "Menu",       "Menu Sel",   "Text",         "Text Sel",
                                                "Menu 2",    "Menu Sel 2", "Frame",      "Img Frame",    "Img Back",
                                                "Img Back 2", "Img Back Sel", "Img Back Sel 2"};
+
+// The extra colours, in stored order: what the platform used to paint in its
+// own colours (check marks, grayed text, separators, the popup's margins and
+// border). Short, so that all of them stay in one row with the thirteen.
+const char* const kExtraColorLabels[kExtraColorCount] = {"Check", "Check Sel", "Gray Text", "Line",
+                                                         "Line 2", "Margins", "Border"};
+constexpr int kExtraColorFirst = IDC_COLOR_FIRST + kColorCount;
+constexpr int kPopupBorderButton = kExtraColorFirst + 6;
 
 // The second colour of a gradient pair: nothing to choose without gradients.
 bool IsSecondColor(int index) {
@@ -84,7 +93,9 @@ void ShowSelectedPage(HWND hwnd) {
 
 void OnColorButton(HWND hwnd, int id) {
   const int index = id - IDC_COLOR_FIRST;
-  ColorValue& color = ColorAt(CurrentScheme().colors, index);
+  Scheme& scheme = CurrentScheme();
+  ColorValue& color = index < kColorCount ? ColorAt(scheme.colors, index)
+                                          : ExtraColorAt(scheme.extras.colors, index - kColorCount);
   char title[256] = "";
   LoadStringText(id, title, sizeof title);  // the two last buttons have no title
   COLORRESULT result{};
@@ -92,6 +103,9 @@ void OnColorButton(HWND hwnd, int id) {
   const ColorChoice choice{result.fSystem != 0, result.nSysIndex, result.rgbColor};
   if (!ColorChoiceChanges(color, choice, &SystemColorOnScreen)) return;
   color = ColorValueOf(choice);
+  // A border colour chosen is a border colour wanted: without the option the
+  // popup keeps the platform's border.
+  if (id == kPopupBorderButton) scheme.extras.popupFlags |= kPopupBorderColor;
   if (index == 0) ReloadBitmapStrip();
   BuildColorSwatches();
   SchemeChanged();
@@ -179,7 +193,7 @@ void OnSize(int width, int height) {
 }
 
 BOOL OnCommand(HWND hwnd, int id) {
-  if (id >= IDC_COLOR_FIRST && id < IDC_COLOR_FIRST + kColorCount) {
+  if (id >= IDC_COLOR_FIRST && id < kExtraColorFirst + kExtraColorCount) {
     OnColorButton(hwnd, id);
   } else if (id >= IDC_SHAPE_FIRST && id < IDC_SHAPE_FIRST + kShapeButtonCount) {
     OnStyleButton(id);
@@ -273,24 +287,31 @@ void BuildFillImages() {
 
 void BuildColorSwatches() {
   SetToolbarImages(g_pane.hwndColorToolbar, nullptr);
-  g_pane.colorSwatches.Reset(MakeColorSwatches(CurrentScheme().colors));
+  g_pane.colorSwatches.Reset(MakeColorSwatches(CurrentScheme().colors, CurrentScheme().extras.colors));
   SetToolbarImages(g_pane.hwndColorToolbar, g_pane.colorSwatches.get());
 }
 
 void AddColorButtons() {
   const FrameState& f = Frame();
   DeleteAllButtons(g_pane.hwndColorToolbar);
-  TBBUTTON buttons[kColorCount];
+  constexpr int kButtonCount = kColorCount + 1 + kExtraColorCount;
+  TBBUTTON buttons[kButtonCount];
   for (int i = 0; i < kColorCount; ++i) {
     const BYTE state = IsSecondColor(i) && !f.gradientSupported ? 0 : TBSTATE_ENABLED;
     // Each as wide as its own label: at the width of the longest one the
     // thirteen need more than a screen 1024 pixels wide.
     buttons[i] = LabelledButton(i, IDC_COLOR_FIRST + i, state, BTNS_BUTTON | BTNS_AUTOSIZE, kColorLabels[i]);
   }
-  SendMessageA(g_pane.hwndColorToolbar, TB_ADDBUTTONSA, kColorCount, reinterpret_cast<LPARAM>(buttons));
+  // The extra colours after a gap, so the thirteen keep their places.
+  buttons[kColorCount] = TBBUTTON{0, 0, 0, BTNS_SEP, {0, 0}, 0, 0};
+  for (int i = 0; i < kExtraColorCount; ++i)
+    buttons[kColorCount + 1 + i] = LabelledButton(kColorCount + i, kExtraColorFirst + i, TBSTATE_ENABLED,
+                                                  BTNS_BUTTON | BTNS_AUTOSIZE, kExtraColorLabels[i]);
+  SendMessageA(g_pane.hwndColorToolbar, TB_ADDBUTTONSA, kButtonCount, reinterpret_cast<LPARAM>(buttons));
   // The toolbar wraps its rows by its common button width, not by each
-  // button's own: kept below the longest label's so that they stay in one row.
-  SendMessageA(g_pane.hwndColorToolbar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(0, 64));
+  // button's own: kept below the longest label's so that the twenty stay in
+  // one row on a screen 1024 pixels wide.
+  SendMessageA(g_pane.hwndColorToolbar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(0, 46));
   SetToolbarImages(g_pane.hwndColorToolbar, g_pane.colorSwatches.get());
 }
 

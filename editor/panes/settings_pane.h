@@ -13,7 +13,7 @@
 struct SettingsPaneState {
   win32::ImageList shapeImages;    // bitmap 107, the style toolbar
   win32::ImageList fillImages;     // bitmap 108 and the pattern thumbnails
-  win32::ImageList colorSwatches;  // the thirteen colour swatches
+  win32::ImageList colorSwatches;  // the colour swatches, the thirteen and the extra ones
   HWND hwndSettingsTabs = nullptr;
   HWND hwndShapeToolbar = nullptr;
   HWND hwndColorToolbar = nullptr;
@@ -30,8 +30,11 @@ INT_PTR CALLBACK SettingsPaneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
 void AddShapeButtons();     // the six style buttons 4501 to 4506, 4501 checked
 void AddFillButtons();      // the seven fill entries, ends with BuildFillImages()
 void BuildFillImages();     // the fill pictures and the pattern thumbnails
-void BuildColorSwatches();  // thirteen swatches of the current colours, given to the colour toolbar
-void AddColorButtons();     // the thirteen colour buttons 4001 to 4013
+void BuildColorSwatches();  // swatches of the current colours, given to the colour toolbar
+// The thirteen colour buttons 4001 to 4013, then after a separator the extra
+// colours' 4014 to 4020 (check mark, selected check mark, grayed text, the
+// separator's two lines, the popup's margins and border).
+void AddColorButtons();
 
 // Checks the fill button of the current fillType and the style button 4500 + shapeSelection.
 void CheckSchemeButtons();

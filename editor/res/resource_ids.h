@@ -117,6 +117,10 @@
 #define IDC_SCHEME_FILE_LABEL 1907
 #define IDC_SCHEME_GROUP 1908
 #define IDC_SCHEME_BITMAP_LABEL 1909
+/* Added to the New Scheme dialog at run time: the gallery of looks. */
+#define IDC_SCHEME_LOOK_LABEL 1910
+#define IDC_SCHEME_LOOKS 1911
+#define IDC_SCHEME_DARK_PARTNER 1912
 
 /* New Project dialog. */
 #define IDD_NEW_PROJECT 2000

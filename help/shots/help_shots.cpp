@@ -10,8 +10,9 @@
 // question No, gives the frame a fixed size, shows every pane from the View
 // menu, and saves as bitmaps in OUTDIR: the whole window (editor.bmp), the main
 // toolbar (toolbar.bmp), each pane (pane_<name>.bmp), the File and Edit popups
-// (menu_file.bmp, menu_edit.bmp, menu_view.bmp), the About dialog (about.bmp)
-// and the help viewer that Help opens (help_viewer.bmp). Then it closes the
+// (menu_file.bmp, menu_edit.bmp, menu_view.bmp), the About dialog (about.bmp),
+// the New Scheme dialog with its gallery of looks (new_scheme_gallery.bmp,
+// cancelled) and the help viewer that Help opens (help_viewer.bmp). Then it closes the
 // editor, answering No to the save question. Exit status: 0 all done, 1 no
 // frame or no picture, 3 Help opened no viewer. tools/help-screenshots runs it
 // and turns the bitmaps into the pictures in help/images/; the CTest
@@ -37,6 +38,7 @@ struct ViewCommand {
 constexpr ViewCommand kViewCommands[] = {{10018, "Bitmaps"}, {10019, "Menu Items"}, {10020, "Settings"},
                                          {10021, "Preview"}, {10022, "Output"}, {10023, "Schemes"}};
 constexpr UINT kAboutCommand = 10014;
+constexpr UINT kNewSchemeCommand = 10029;
 constexpr UINT kHelpCommand = 10013;
 constexpr char kProgramFolder[] = "C:\\Program Files\\Brisvel\\";
 constexpr char kProjectsFolder[] = "C:\\Projects\\";
@@ -326,6 +328,19 @@ int main(int argc, char** argv) {
     Settle(pi.hProcess, 400);
     saved += SaveWindow("about.bmp", about);
     PostMessageA(about, WM_CLOSE, 0, 0);
+    Settle(pi.hProcess, 300);
+  }
+
+  PostMessageA(frame, WM_COMMAND, kNewSchemeCommand, 0);
+  HWND newScheme = nullptr;
+  for (int i = 0; i < 50 && !newScheme; ++i) {
+    Sleep(100);
+    newScheme = FindTopWindow(true);
+  }
+  if (newScheme) {
+    Settle(pi.hProcess, 400);
+    saved += SaveWindow("new_scheme_gallery.bmp", newScheme);
+    PostMessageA(newScheme, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     Settle(pi.hProcess, 300);
   }
 

@@ -145,8 +145,12 @@ TEST_F(Settings, WarningsTurnedOffRunWithoutAskingOthersStillAsk) {
   ini::WriteString(settingsPath(), "WarnShow", "22", "abc");  // not a number: off too
   // Reset Colors (30) and Restore Defaults (22) run at once.
   scheme.colors.menuColor = 0x123456;
+  scheme.extras.colors.separatorColor = 0x654321;
+  scheme.extras.popupFlags = kPopupRoundCorners;
   SendMessageA(frame(), WM_COMMAND, IDM_RESET_COLORS, 0);
   EXPECT_NE(scheme.colors.menuColor, 0x123456u);
+  EXPECT_EQ(scheme.extras.colors.separatorColor, kDefaultSeparatorColor) << "the extra colours are colours too";
+  EXPECT_EQ(scheme.extras.popupFlags, kPopupRoundCorners) << "an option, no colour";
   EXPECT_TRUE(Document().project.modified);
   scheme.header.shapeSelection = 4;
   SendMessageA(frame(), WM_COMMAND, IDM_RESTORE_DEFAULTS, 0);

@@ -9,6 +9,7 @@
 
 #include "base/win32/bitmap_file.h"
 #include "editor/frame/frame_state.h"
+#include "scheme/scheme_record.h"
 #include "editor_fixture.h"
 
 using namespace editor_test;
@@ -71,22 +72,49 @@ void CALLBACK LookAtPopup(HWND, UINT, UINT_PTR, DWORD) {
   if (g_look.ticks >= 5) EndMenu();
 }
 
-}  // namespace
-
 using MenuLook = EditorFrameTest;
 
-TEST_F(MenuLook, FilePopupIsDrawnFromTorvaneWithTheMenuImages) {
+// Opens the File popup, highlights its first item, looks at it and closes it.
+void OpenFilePopup(HWND frame, const char* shotName) {
   char exe[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, exe, sizeof exe);
   std::string dir(exe);
   g_look = PopupLook{};
   g_look.popup = GetSubMenu(Frame().hMenu, 0);
-  g_look.shot = dir.substr(0, dir.find_last_of('\\') + 1) + "editor_file_popup.bmp";
-  SetForegroundWindow(frame());
+  g_look.shot = dir.substr(0, dir.find_last_of('\\') + 1) + shotName;
+  SetForegroundWindow(frame);
   const UINT_PTR timer = SetTimer(nullptr, 0, 150, LookAtPopup);
-  TrackPopupMenu(g_look.popup, TPM_LEFTALIGN | TPM_TOPALIGN, 80, 60, 0, frame(), nullptr);
+  TrackPopupMenu(g_look.popup, TPM_LEFTALIGN | TPM_TOPALIGN, 80, 60, 0, frame, nullptr);
   KillTimer(nullptr, timer);
   Pump();
+}
+
+const char kPersonalize[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+
+// The system's app theme as the user switches it: the value, then the
+// broadcast that tells the windows.
+void SetAppsUseLightTheme(HWND frame, DWORD light) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kPersonalize, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, "AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&light), sizeof light);
+  RegCloseKey(key);
+  SendMessageA(frame, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("ImmersiveColorSet"));
+}
+
+void ForgetAppsUseLightTheme(HWND frame) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kPersonalize, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
+    RegDeleteValueA(key, "AppsUseLightTheme");
+    RegCloseKey(key);
+  }
+  SendMessageA(frame, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("ImmersiveColorSet"));
+}
+
+}  // namespace
+
+TEST_F(MenuLook, FilePopupIsDrawnFromTorvaneWithTheMenuImages) {
+  OpenFilePopup(frame(), "editor_file_popup.bmp");
 
   ASSERT_TRUE(g_look.captured);
   EXPECT_TRUE(g_look.ownerDrawn) << "Bvrun turns the items owner-drawn while the popup is open";
@@ -103,4 +131,31 @@ TEST_F(MenuLook, FilePopupIsDrawnFromTorvaneWithTheMenuImages) {
   GetMenuItemInfoA(g_look.popup, 1, TRUE, &info);
   EXPECT_FALSE(info.fType & MFT_OWNERDRAW) << "given back when the menu closes";
   std::printf("screenshot: %s\n", g_look.shot.c_str());
+}
+
+// The editor's menus follow the system's app theme: "TorvaneDark" while the
+// apps are dark, "Torvane" again when they are light, each time the frame is
+// told of the change.
+TEST_F(MenuLook, FilePopupFollowsTheSystemThemeWithTorvaneDark) {
+  const Scheme dark = TorvaneDarkScheme();
+  struct Case {
+    DWORD light;
+    COLORREF menu, selectedLeft;
+    const char* shot;
+  };
+  const Case cases[] = {
+      {0, dark.colors.menuColor, dark.colors.menuSelColor, "editor_file_popup_dark.bmp"},
+      {1, GetSysColor(COLOR_MENU), GetSysColor(COLOR_ACTIVECAPTION), "editor_file_popup_light.bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.light ? "light" : "dark");
+    SetAppsUseLightTheme(frame(), c.light);
+    OpenFilePopup(frame(), c.shot);
+    ASSERT_TRUE(g_look.captured);
+    EXPECT_EQ(g_look.plainText, c.menu) << std::hex << g_look.plainText;
+    EXPECT_TRUE(Near(g_look.selectedLeft, c.selectedLeft, 24)) << std::hex << g_look.selectedLeft;
+    EXPECT_GT(g_look.imagePixels, 20) << "the Open item keeps its picture";
+  }
+  ForgetAppsUseLightTheme(frame());
+  std::printf("screenshots: editor_file_popup_dark.bmp and _light.bmp beside %s\n", g_look.shot.c_str());
 }

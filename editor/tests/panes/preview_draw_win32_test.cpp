@@ -166,7 +166,48 @@ TEST_F(PreviewDraw, StyleOneSolidShowsMenuAndSelectionColoursAndTheStatesImages)
       EXPECT_EQ(canvas.At(X + 5, 10), back[state - 1]);
       EXPECT_EQ(canvas.At(X + 22, 10), back[state - 1]);
     } else {
-      EXPECT_EQ(canvas.Count(back[state - 1], X, X + kWidth), kWidth * 22);
+      // No image of its own: the check mark, in the platform's colours for a
+      // scheme without check mark colours, and nothing else on the fill.
+      const COLORREF mark = GetSysColor(state == 3 ? COLOR_MENUTEXT : COLOR_HIGHLIGHTTEXT);
+      const int markPixels = canvas.Count(mark, X + 6, X + 22);
+      EXPECT_GT(markPixels, 6);
+      EXPECT_EQ(canvas.Count(back[state - 1], X, X + kWidth) + markPixels, kWidth * 22);
+    }
+  }
+}
+
+// The check mark of a checked state without an image takes the scheme's check
+// mark colours, the selected one in the selected state; an image of the
+// state's own takes its place.
+TEST_F(PreviewDraw, CheckedStatesWithoutAnImageShowTheCheckMarkInTheSchemesColours) {
+  SchemeExtraColors extra = kDefaultSchemeExtras.colors;
+  extra.checkColor = RGB(1, 200, 3);
+  extra.checkSelColor = RGB(240, 7, 9);
+  source_.extra = &extra;
+  struct Case {
+    std::uint32_t images;
+    int state;
+    COLORREF mark;
+    bool shows;
+  };
+  const Case cases[] = {
+      {0x00000201u, 3, extra.checkColor, true},
+      {0x00000201u, 4, extra.checkSelColor, true},
+      {0x00000201u, 1, extra.checkColor, false},  // unchecked: no mark
+      {0x03030000u, 3, extra.checkColor, false},  // the checked image instead
+      {0x03030000u, 4, extra.checkSelColor, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " images " << std::hex << c.images);
+    source_.images = c.images;
+    Canvas canvas(X + kWidth + 10);
+    Draw(canvas, c.state);
+    const int markPixels = canvas.Count(c.mark, X + 3, X + 25);
+    if (c.shows) {
+      EXPECT_GT(markPixels, 6);
+      EXPECT_EQ(canvas.Count(c.mark, X + 25, X + kWidth), 0) << "the mark stays in the image column";
+    } else {
+      EXPECT_EQ(markPixels, 0);
     }
   }
 }

@@ -130,7 +130,8 @@ class SettingsPane : public EditorFrameTest {
 
 TEST_F(SettingsPane, ToolbarsHoldTheirButtonsWithLabelsAndStates) {
   ASSERT_EQ(SendMessageA(SettingsControls().hwndShapeToolbar, TB_BUTTONCOUNT, 0, 0), 6);
-  ASSERT_EQ(SendMessageA(SettingsControls().hwndColorToolbar, TB_BUTTONCOUNT, 0, 0), 13);
+  // The thirteen, a separator and the seven extra colours.
+  ASSERT_EQ(SendMessageA(SettingsControls().hwndColorToolbar, TB_BUTTONCOUNT, 0, 0), 21);
   ASSERT_EQ(SendMessageA(SettingsControls().hwndFillToolbar, TB_BUTTONCOUNT, 0, 0), 7);
   EXPECT_TRUE(Checked(SettingsControls().hwndShapeToolbar, 4501));
   for (int id = 4502; id <= 4506; ++id) EXPECT_FALSE(Checked(SettingsControls().hwndShapeToolbar, id)) << id;
@@ -140,6 +141,11 @@ TEST_F(SettingsPane, ToolbarsHoldTheirButtonsWithLabelsAndStates) {
   for (int i = 0; i < 13; ++i) {
     EXPECT_EQ(Label(SettingsControls().hwndColorToolbar, 4001 + i), labels[i]);
     EXPECT_TRUE(Enabled(SettingsControls().hwndColorToolbar, 4001 + i)) << 4001 + i;
+  }
+  const char* extraLabels[7] = {"Check", "Check Sel", "Gray Text", "Line", "Line 2", "Margins", "Border"};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(Label(SettingsControls().hwndColorToolbar, 4014 + i), extraLabels[i]);
+    EXPECT_TRUE(Enabled(SettingsControls().hwndColorToolbar, 4014 + i)) << 4014 + i;
   }
   EXPECT_EQ(Label(SettingsControls().hwndFillToolbar, 4601), "No Gradient");
   EXPECT_EQ(Label(SettingsControls().hwndFillToolbar, 4606), "Pattern Selected");
@@ -151,19 +157,19 @@ TEST_F(SettingsPane, ToolbarsHoldTheirButtonsWithLabelsAndStates) {
   TBBUTTON separator{};
   SendMessageA(SettingsControls().hwndFillToolbar, TB_GETBUTTON, 4, reinterpret_cast<LPARAM>(&separator));
   EXPECT_TRUE(separator.fsStyle & BTNS_SEP);
-  // The pictures: six styles of 114 x 59, six fills of 32 x 32, thirteen swatches.
+  // The pictures: six styles of 114 x 59, six fills of 32 x 32, twenty swatches.
   int cx = 0, cy = 0;
   ImageList_GetIconSize(SettingsControls().shapeImages.get(), &cx, &cy);
   EXPECT_EQ(cx, 114);
   EXPECT_EQ(cy, 59);
   EXPECT_EQ(ImageList_GetImageCount(SettingsControls().shapeImages.get()), 6);
   EXPECT_EQ(ImageList_GetImageCount(SettingsControls().fillImages.get()), 6);
-  EXPECT_EQ(ImageList_GetImageCount(SettingsControls().colorSwatches.get()), 13);
+  EXPECT_EQ(ImageList_GetImageCount(SettingsControls().colorSwatches.get()), 20);
   EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageA(SettingsControls().hwndColorToolbar, TB_GETIMAGELIST, 0, 0)),
             SettingsControls().colorSwatches.get());
   // Applying a scheme again leaves the same buttons, not twice as many.
   ApplyToPane();
-  EXPECT_EQ(SendMessageA(SettingsControls().hwndColorToolbar, TB_BUTTONCOUNT, 0, 0), 13);
+  EXPECT_EQ(SendMessageA(SettingsControls().hwndColorToolbar, TB_BUTTONCOUNT, 0, 0), 21);
   EXPECT_EQ(SendMessageA(SettingsControls().hwndFillToolbar, TB_BUTTONCOUNT, 0, 0), 7);
 }
 
@@ -323,6 +329,37 @@ TEST_F(SettingsPane, ColourAnswersChangeTheSchemeOrNot) {
   }
 }
 
+// The extra colours' buttons ask like the thirteen, with the colour's own
+// title, and store into the current scheme's extra values; the swatch shows
+// the new colour. Choosing the border colour turns the border option on.
+TEST_F(SettingsPane, ExtraColourButtonsStoreIntoTheSchemesExtraColours) {
+  const char* titles[kExtraColorCount] = {"Check Mark Color",       "Selected Check Mark Color",
+                                          "Grayed Text Color",      "Separator Color",
+                                          "Separator Color 2 (lower line)", "Popup Background Color (margins)",
+                                          "Popup Border Color"};
+  for (int i = 0; i < kExtraColorCount; ++i) {
+    SCOPED_TRACE(titles[i]);
+    scheme().extras = kDefaultSchemeExtras;
+    BuildColorSwatches();
+    Document().project.modified = false;
+    const COLORREF chosen = RGB(20 + 30 * i, 7, 250 - 20 * i);
+    ui.AnswerPlainColor(chosen);
+    Press(4014 + i);
+    ASSERT_FALSE(ui.colorCalls.empty());
+    EXPECT_EQ(ui.colorCalls.back().title, titles[i]);
+    EXPECT_EQ(ui.colorCalls.back().initial, ResolveOnScreen(ExtraColorAt(kDefaultSchemeExtras.colors, i)));
+    EXPECT_EQ(ui.colorCalls.back().sysIndex, GetColorSysIndex(ExtraColorAt(kDefaultSchemeExtras.colors, i)));
+    for (int k = 0; k < kExtraColorCount; ++k)
+      EXPECT_EQ(ExtraColorAt(scheme().extras.colors, k),
+                k == i ? ColorValue{chosen} : ExtraColorAt(kDefaultSchemeExtras.colors, k)) << k;
+    EXPECT_EQ(scheme().extras.popupFlags, i == 6 ? kPopupBorderColor : 0u);
+    EXPECT_EQ(scheme().colors.menuColor, kMenu) << "the thirteen stay";
+    EXPECT_TRUE(Document().project.modified);
+    EXPECT_EQ(Drawn(SettingsControls().colorSwatches.get(), kColorCount + i).At(12, 12), chosen);
+  }
+  scheme().extras = kDefaultSchemeExtras;
+}
+
 TEST_F(SettingsPane, TabsShowTheirOwnToolbar) {
   const FrameState& f = Frame();
   const HWND pages[3] = {SettingsControls().hwndShapeToolbar, SettingsControls().hwndColorToolbar, SettingsControls().hwndFillToolbar};
@@ -408,7 +445,7 @@ TEST_F(SettingsPane, SystemColourChangeRepaintsSwatchesAndPreview) {
   f.projectOpened = 0;
   EXPECT_EQ(swatch, desktop);
   EXPECT_EQ(sample, desktop);
-  EXPECT_EQ(buttons, 13);
+  EXPECT_EQ(buttons, 21);
 }
 
 // Writes a 24-bit strip of two 16 x 16 images: image 1 in the strip colour

@@ -1,7 +1,8 @@
 // The Settings pane's colour buttons as a user meets them: each one names its
 // colour in full in a tooltip, as the colour dialog's title does (the toolbar
 // is asked through its tooltip window, as a hovering mouse does), and all
-// thirteen show in one row on a screen 1024 pixels wide.
+// of them, the thirteen and the extra colours, show in one row on a screen
+// 1024 pixels wide.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -45,10 +46,12 @@ TEST_F(SettingsTooltips, ColourButtonsNameTheirColourInFull) {
   BuildColorSwatches();
   AddColorButtons();
   const HWND colors = SettingsControls().hwndColorToolbar;
-  ASSERT_EQ(SendMessageA(colors, TB_BUTTONCOUNT, 0, 0), 13);
+  ASSERT_EQ(SendMessageA(colors, TB_BUTTONCOUNT, 0, 0), 21);
   EXPECT_EQ(TooltipOf(colors, 4001), "Mask Color");
   EXPECT_EQ(TooltipOf(colors, 4003), "Selected Menu Color");
   EXPECT_EQ(TooltipOf(colors, 4011), "Image Back Color 2 (for gradient fill)");
+  EXPECT_EQ(TooltipOf(colors, 4014), "Check Mark Color");
+  EXPECT_EQ(TooltipOf(colors, 4019), "Popup Background Color (margins)");
   // The main toolbar's tooltips still come from the frame.
   EXPECT_EQ(TooltipOf(Frame().hwndToolbar, 10004), "Save Project");
   ClearSettingsPane();
@@ -74,11 +77,13 @@ TEST_F(SettingsTooltips, AllColourButtonsShowInOneRowOnA1024PixelScreen) {
   GetClientRect(SettingsControls().hwndColorToolbar, &page);
   RECT first{};
   SendMessageA(SettingsControls().hwndColorToolbar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
-  for (int i = 0; i < 13; ++i) {
+  const int count = static_cast<int>(SendMessageA(SettingsControls().hwndColorToolbar, TB_BUTTONCOUNT, 0, 0));
+  ASSERT_EQ(count, 21);
+  for (int i = 0; i < count; ++i) {
     RECT button{};
     SendMessageA(SettingsControls().hwndColorToolbar, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
-    EXPECT_LE(button.right, page.right) << "button " << 4001 + i << " is cut off";
-    EXPECT_EQ(button.top, first.top) << "button " << 4001 + i << " wrapped to another row";
+    EXPECT_LE(button.right, page.right) << "button " << i << " is cut off";
+    EXPECT_EQ(button.top, first.top) << "button " << i << " wrapped to another row";
   }
   SendMessageA(SettingsControls().hwndSettingsTabs, TCM_SETCURSEL, 0, 0);
   SetWindowPos(f.hwndSettings, nullptr, 0, 0, before.right - before.left, before.bottom - before.top, flags);

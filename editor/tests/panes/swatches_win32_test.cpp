@@ -30,18 +30,26 @@ gdi::Bitmap MakeBitmap(int w, int h, Paint paint) {
   return bitmap;
 }
 
-TEST(ColorSwatches, ThirteenFramedSquaresOfTheResolvedColours) {
+// The thirteen colours, then the extra ones (check mark to popup border).
+TEST(ColorSwatches, FramedSquaresOfTheResolvedColoursThenTheExtraOnes) {
   SchemeColors colors{};
   for (int i = 0; i < kColorCount; ++i) ColorAt(colors, i) = RGB(10 * i, 200 - 10 * i, 7 * i);
   ColorAt(colors, 4) = kSystemColorBase + COLOR_HIGHLIGHT;
-  HIMAGELIST list = MakeColorSwatches(colors);
+  SchemeExtraColors extra = kDefaultSchemeExtras.colors;
+  for (int i = 0; i < kExtraColorCount; ++i) ExtraColorAt(extra, i) = RGB(250 - 10 * i, 5 * i, 100);
+  ExtraColorAt(extra, 2) = kSystemColorBase + COLOR_GRAYTEXT;
+  HIMAGELIST list = MakeColorSwatches(colors, extra);
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(ImageList_GetImageCount(list), 13);
-  for (int i = 0; i < kColorCount; ++i) {
+  EXPECT_EQ(ImageList_GetImageCount(list), 20);
+  for (int i = 0; i < kSwatchCount; ++i) {
     SCOPED_TRACE(i);
     Drawn swatch(list, i);
     EXPECT_EQ(swatch.w(), 24);
-    const COLORREF inside = i == 4 ? GetSysColor(COLOR_HIGHLIGHT) : RGB(10 * i, 200 - 10 * i, 7 * i);
+    const int k = i - kColorCount;
+    const COLORREF inside = i == 4                ? GetSysColor(COLOR_HIGHLIGHT)
+                            : i < kColorCount     ? RGB(10 * i, 200 - 10 * i, 7 * i)
+                            : k == 2              ? GetSysColor(COLOR_GRAYTEXT)
+                                                  : RGB(250 - 10 * k, 5 * k, 100);
     EXPECT_EQ(swatch.At(1, 1), inside);
     EXPECT_EQ(swatch.At(22, 22), inside);
     EXPECT_EQ(swatch.At(0, 0), kSwatchFrame);
