@@ -164,13 +164,6 @@ INT_PTR HandleSchemeMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-INT_PTR CALLBACK SchemeDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
-  TrackModalDialog(dialog, msg);
-  return NothingEscapes([&]() -> INT_PTR {
-    return HandleSchemeMessage(dialog, msg, wParam, lParam);
-  });
-}
-
 std::string BrowseSchemeFile(HWND owner, int mode) {
   char path[MAX_PATH] = "";
   OPENFILENAMEA ofn{};
@@ -187,6 +180,13 @@ std::string BrowseSchemeFile(HWND owner, int mode) {
   if (!AskForFile(&ofn)) return std::string();
   if (mode == 0 && (ofn.Flags & OFN_EXTENSIONDIFFERENT)) return ReplaceExtensionWithBvs(path, ofn.nFileExtension);
   return path;
+}
+
+INT_PTR CALLBACK SchemeDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+  TrackModalDialog(dialog, msg);
+  return NothingEscapes([&]() -> INT_PTR {
+    return HandleSchemeMessage(dialog, msg, wParam, lParam);
+  });
 }
 
 void RunSchemeDialog(int mode) {

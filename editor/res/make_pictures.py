@@ -520,26 +520,22 @@ def pane_settings(c, x, y, s):
 
 def pane_preview(c, x, y, s):
     """A popup menu with its highlighted item, as the preview shows it."""
-    if s == 16:
-        x0, y0, x1, y1 = x + 1, y + 1, x + 14, y + 14
-        c.rect(x0, y0, x1, y1, fill=(246, 246, 246), edge=(96, 104, 118))
-        c.rect(x0 + 1, y0 + 1, x0 + 3, y1 - 1, fill=(214, 220, 230))
-        rows = [y0 + 2, y0 + 6, y0 + 10]
-        for i, ry in enumerate(rows):
-            if i == 1:
-                c.rect(x0 + 1, ry - 1, x1 - 1, ry + 2, fill=(186, 208, 244), edge=BLUE)
-            c.line([(x0 + 5, ry + (1 if i == 1 else 0) - (0)), (x1 - 3, ry + (1 if i == 1 else 0))], INK)
-    else:
-        x0, y0, x1, y1 = x + 2, y + 1, x + 21, y + 22
-        c.rect(x0, y0, x1, y1, fill=(246, 246, 246), edge=(96, 104, 118))
-        c.rect(x0 + 1, y0 + 1, x0 + 5, y1 - 1, fill=(214, 220, 230))
-        rows = [y0 + 3, y0 + 9, y0 + 15]
-        for i, ry in enumerate(rows):
-            if i == 1:
-                c.rect(x0 + 1, ry - 2, x1 - 1, ry + 3, fill=(186, 208, 244), edge=BLUE)
-                c.rect(x0 + 2, ry - 1, x0 + 4, ry + 2, fill=SUN)
+    big = s != 16
+    x0, y0, x1, y1 = (x + 2, y + 1, x + 21, y + 22) if big else (x + 1, y + 1, x + 14, y + 14)
+    c.rect(x0, y0, x1, y1, fill=(246, 246, 246), edge=(96, 104, 118))
+    c.rect(x0 + 1, y0 + 1, x0 + (5 if big else 3), y1 - 1, fill=(214, 220, 230))
+    for i, ry in enumerate([y0 + 3, y0 + 9, y0 + 15] if big else [y0 + 2, y0 + 6, y0 + 10]):
+        if i == 1 and big:
+            c.rect(x0 + 1, ry - 2, x1 - 1, ry + 3, fill=(186, 208, 244), edge=BLUE)
+            c.rect(x0 + 2, ry - 1, x0 + 4, ry + 2, fill=SUN)
+        elif i == 1:
+            c.rect(x0 + 1, ry - 1, x1 - 1, ry + 2, fill=(186, 208, 244), edge=BLUE)
+        if big:
             c.line([(x0 + 8, ry), (x1 - 4, ry)], INK)
             c.line([(x0 + 8, ry + 1), (x1 - 6, ry + 1)], INK)
+        else:
+            shift = 1 if i == 1 else 0
+            c.line([(x0 + 5, ry + shift), (x1 - 3, ry + shift)], INK)
 
 
 def pane_output(c, x, y, s):
