@@ -1,17 +1,5 @@
 # Cross-compiling for 64-bit Windows with mingw-w64 (posix thread model): the
 # three libraries, their tests and the demos for 64-bit applications.
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(BRISVEL_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER   ${BRISVEL_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${BRISVEL_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER  ${BRISVEL_MINGW_PREFIX}-windres)
-set(CMAKE_AR           ${BRISVEL_MINGW_PREFIX}-ar)
-set(CMAKE_RANLIB       ${BRISVEL_MINGW_PREFIX}-ranlib)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${BRISVEL_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)

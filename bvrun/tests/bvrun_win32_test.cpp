@@ -1668,6 +1668,29 @@ COLORREF LookColor(ColorValue value) {
 // A real popup of a dark scheme, of one without the block and of every look
 // of the gallery: separators, check mark, grayed text, the submenu's arrow
 // and margins captured from the screen.
+// The whole screen's pixels, top row first, as 0x00RRGGBB words; saved as a
+// BMP file too when `savePath` is given.
+void ReadScreen(int& width, int& height, std::vector<std::uint32_t>& pixels, const char* savePath) {
+  width = GetSystemMetrics(SM_CXSCREEN);
+  height = GetSystemMetrics(SM_CYSCREEN);
+  gdi::WindowDC screen;
+  gdi::MemoryDC dc(screen.get());
+  gdi::Bitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+  {
+    gdi::SelectedObject selected(dc.get(), bitmap.get());
+    BitBlt(dc.get(), 0, 0, width, height, screen.get(), 0, 0, SRCCOPY);
+  }
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  pixels.assign(static_cast<std::size_t>(width) * height, 0);
+  GetDIBits(dc.get(), bitmap.get(), 0, static_cast<UINT>(height), pixels.data(), &bi, DIB_RGB_COLORS);
+  if (savePath) gdi::WriteBitmapFile(bitmap.get(), savePath);
+}
+
 struct DarkRun {
   HMENU menu;
   int ticks;
@@ -1696,26 +1719,7 @@ void CALLBACK DarkTimer(HWND, UINT, UINT_PTR, DWORD) {
     for (int i = 0; i < 5; ++i) GetMenuItemRect(nullptr, g_dark.menu, i, &g_dark.items[i]);
     HWND popup = FindWindowA("#32768", nullptr);
     if (popup) GetWindowRect(popup, &g_dark.window);
-    g_dark.width = GetSystemMetrics(SM_CXSCREEN);
-    g_dark.height = GetSystemMetrics(SM_CYSCREEN);
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, g_dark.width, g_dark.height);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    BitBlt(dc, 0, 0, g_dark.width, g_dark.height, screen, 0, 0, SRCCOPY);
-    SelectObject(dc, old);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = g_dark.width;
-    bi.bmiHeader.biHeight = -g_dark.height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    g_dark.pixels.assign(static_cast<std::size_t>(g_dark.width) * g_dark.height, 0);
-    GetDIBits(dc, bitmap, 0, g_dark.height, g_dark.pixels.data(), &bi, DIB_RGB_COLORS);
-    gdi::WriteBitmapFile(bitmap, g_dark.shot.c_str());
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
+    ReadScreen(g_dark.width, g_dark.height, g_dark.pixels, g_dark.shot.c_str());
     g_dark.captured = true;
   }
   if (g_dark.ticks >= 4) EndMenu();
@@ -1877,27 +1881,7 @@ void CALLBACK ShotTimer(HWND, UINT, UINT_PTR, DWORD) {
   }
   if (g_shot.ticks == 3 && !g_shot.captured) {
     for (int i = 0; i < kCount; ++i) GetMenuItemRect(nullptr, g_shot.menu, i, &g_shot.items[i]);
-    g_shot.width = GetSystemMetrics(SM_CXSCREEN);
-    g_shot.height = GetSystemMetrics(SM_CYSCREEN);
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, g_shot.width, g_shot.height);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    BitBlt(dc, 0, 0, g_shot.width, g_shot.height, screen, 0, 0, SRCCOPY);
-    SelectObject(dc, old);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = g_shot.width;
-    bi.bmiHeader.biHeight = -g_shot.height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    g_shot.pixels.assign(static_cast<std::size_t>(g_shot.width) * g_shot.height, 0);
-    GetDIBits(dc, bitmap, 0, g_shot.height, g_shot.pixels.data(), &bi, DIB_RGB_COLORS);
-    const char* path = std::getenv("BVRUN_DPI_SHOT");
-    if (path) gdi::WriteBitmapFile(bitmap, path);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
+    ReadScreen(g_shot.width, g_shot.height, g_shot.pixels, std::getenv("BVRUN_DPI_SHOT"));
     g_shot.captured = true;
   }
   if (g_shot.ticks >= 4) EndMenu();
